@@ -1,0 +1,35 @@
+# The few kinds of target that the project has.
+
+# Everything that a translation needs at run time, whether it is linked or loaded by name.
+add_custom_target(libraries)
+
+# vornkel_add_library(<name> [<source>...])
+#
+# A shared library of the toolkit. Its sources include private headers by their path from the root.
+function(vornkel_add_library name)
+  add_library(${name} SHARED ${ARGN})
+  target_compile_features(${name} PUBLIC cxx_std_20)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  add_dependencies(libraries ${name})
+endfunction()
+
+# vornkel_add_folder(<library> [<source>...])
+#
+# Adds the current folder to a library: the sources, and include/ as public headers.
+function(vornkel_add_folder library)
+  target_sources(${library} PRIVATE ${ARGN})
+  target_include_directories(${library}
+                             PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>)
+endfunction()
+
+# vornkel_add_tests(<label> [<source>...])
+#
+# The program <label>_tests, whose tests carry the label in CTest.
+function(vornkel_add_tests label)
+  string(MAKE_C_IDENTIFIER ${label}_tests program)
+  add_executable(${program} ${ARGN} $<TARGET_OBJECTS:test_main>)
+  target_link_libraries(${program} PRIVATE test_support)
+  add_dependencies(${program} libraries)
+  gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES LABELS ${label} TIMEOUT 120)
+endfunction()

@@ -1,0 +1,106 @@
+#include <cstdint>
+#include <cstring>
+
+#include <VORNBase/Exception.h>
+#include <VORNMultiProc/Streams.h>
+
+VORNIPCOutStream& VORNIPCOutStream::operator<<(bool value) {
+  bytes_.push_back(value ? std::byte{1} : std::byte{0});
+  return *this;
+}
+
+VORNIPCOutStream& VORNIPCOutStream::operator<<(int value) { return Append(&value, sizeof value); }
+
+VORNIPCOutStream& VORNIPCOutStream::operator<<(unsigned value) {
+  return Append(&value, sizeof value);
+}
+
+VORNIPCOutStream& VORNIPCOutStream::operator<<(float value) { return Append(&value, sizeof value); }
+
+VORNIPCOutStream& VORNIPCOutStream::operator<<(double value) {
+  return Append(&value, sizeof value);
+}
+
+VORNIPCOutStream& VORNIPCOutStream::operator<<(const VORNString& text) {
+  *this << static_cast<unsigned>(text.str().size());
+  return Append(text.c_str(), text.str().size());
+}
+
+void VORNIPCOutStream::WriteBlock(std::span<const float> values) {
+  Append(values.data(), values.size_bytes());
+}
+
+void VORNIPCOutStream::WriteBlock(std::span<const int> values) {
+  Append(values.data(), values.size_bytes());
+}
+
+VORNIPCOutStream& VORNIPCOutStream::Append(const void* data, std::size_t size) {
+  const auto* first = static_cast<const std::byte*>(data);
+  bytes_.insert(bytes_.end(), first, first + size);
+  return *this;
+}
+
+template <class T>
+VORNIPCInStream& VORNIPCInStream::ReadValue(T& value) {
+  std::memcpy(&value, Take(1, sizeof value).data(), sizeof value);
+  return *this;
+}
+
+template <class T>
+void VORNIPCInStream::ReadValues(std::size_t count, std::vector<T>& values) {
+  const std::span<const std::byte> block = Take(count, sizeof(T));
+  values.resize(count);
+  if (count > 0) std::memcpy(values.data(), block.data(), block.size());
+}
+
+VORNIPCInStream& VORNIPCInStream::operator>>(bool& value) {
+  std::uint8_t byte = 0;
+  ReadValue(byte);
+  if (byte > 1) Refuse("A flag is neither true nor false.");
+  value = byte == 1;
+  return *this;
+}
+
+VORNIPCInStream& VORNIPCInStream::operator>>(int& value) { return ReadValue(value); }
+VORNIPCInStream& VORNIPCInStream::operator>>(unsigned& value) { return ReadValue(value); }
+VORNIPCInStream& VORNIPCInStream::operator>>(float& value) { return ReadValue(value); }
+VORNIPCInStream& VORNIPCInStream::operator>>(double& value) { return ReadValue(value); }
+
+VORNIPCInStream& VORNIPCInStream::operator>>(VORNString& text) {
+  unsigned size = 0;
+  ReadValue(size);
+  text = std::string(reinterpret_cast<const char*>(Take(size, 1).data()), size);
+  return *this;
+}
+
+void VORNIPCInStream::ReadBlock(std::size_t count, std::vector<float>& values) {
+  ReadValues(count, values);
+}
+
+void VORNIPCInStream::ReadBlock(std::size_t count, std::vector<int>& values) {
+  ReadValues(count, values);
+}
+
+int VORNIPCInStream::ReadCount(std::size_t min_element_size) {
+  int count = 0;
+  ReadValue(count);
+  if (count < 0) return 0;
+  RequireRoom(count, min_element_size);
+  return count;
+}
+
+void VORNIPCInStream::Refuse(const VORNString& reason) {
+  throw VORNException("An inter-process record is damaged.", reason,
+                      "Convert the part in the calling process.");
+}
+
+std::span<const std::byte> VORNIPCInStream::Take(std::size_t count, std::size_t element_size) {
+  RequireRoom(count, element_size);
+  const std::span<const std::byte> taken = rest_.first(count * element_size);
+  rest_ = rest_.subspan(taken.size());
+  return taken;
+}
+
+void VORNIPCInStream::RequireRoom(std::size_t count, std::size_t element_size) const {
+  if (count > rest_.size() / element_size) Refuse("The record ends early.");
+}

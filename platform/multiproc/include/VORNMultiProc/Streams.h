@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include <VORNBase/Export.h>
+#include <VORNBase/String.h>
+
+/// Collects the primitives of an inter-process record in memory. Both ends run on one machine, so
+/// numbers keep their native form; nothing marks their type.
+class VORN_API VORNIPCOutStream {
+ public:
+  VORNIPCOutStream& operator<<(bool value);
+  VORNIPCOutStream& operator<<(int value);
+  VORNIPCOutStream& operator<<(unsigned value);
+  VORNIPCOutStream& operator<<(float value);
+  VORNIPCOutStream& operator<<(double value);
+  VORNIPCOutStream& operator<<(const VORNString& text);
+  /// A literal is a text, not a bool.
+  VORNIPCOutStream& operator<<(const char* text) { return *this << VORNString(text); }
+
+  /// The same bytes as the values written one by one, without a count.
+  void WriteBlock(std::span<const float> values);
+  void WriteBlock(std::span<const int> values);
+
+  /// Everything written so far; valid until the next write.
+  std::span<const std::byte> GetBytes() const { return bytes_; }
+
+ private:
+  VORNIPCOutStream& Append(const void* data, std::size_t size);
+
+  std::vector<std::byte> bytes_;
+};
+
+/// Reads what a `VORNIPCOutStream` wrote. The bytes are not trusted: reading past their end, or a
+/// value that no writer produces, throws a `VORNException`.
+class VORN_API VORNIPCInStream {
+ public:
+  /// The bytes must outlive the stream.
+  explicit VORNIPCInStream(std::span<const std::byte> bytes) : rest_(bytes) {}
+
+  VORNIPCInStream& operator>>(bool& value);
+  VORNIPCInStream& operator>>(int& value);
+  VORNIPCInStream& operator>>(unsigned& value);
+  VORNIPCInStream& operator>>(float& value);
+  VORNIPCInStream& operator>>(double& value);
+  VORNIPCInStream& operator>>(VORNString& text);
+
+  /// Replaces `values` with the next `count` values.
+  void ReadBlock(std::size_t count, std::vector<float>& values);
+  void ReadBlock(std::size_t count, std::vector<int>& values);
+
+  /// Reads the int count of a list whose elements take at least `min_element_size` bytes each, and
+  /// throws when the bytes left cannot hold them. A negative count reads as 0.
+  int ReadCount(std::size_t min_element_size = 1);
+
+  std::size_t GetBytesLeft() const { return rest_.size(); }
+
+  /// Throws the exception of a damaged record, for readers that find fault with what they read.
+  [[noreturn]] static void Refuse(const VORNString& reason);
+
+ private:
+  /// The next `count` elements of `element_size` bytes each.
+  std::span<const std::byte> Take(std::size_t count, std::size_t element_size);
+  void RequireRoom(std::size_t count, std::size_t element_size) const;
+  template <class T>
+  VORNIPCInStream& ReadValue(T& value);
+  template <class T>
+  void ReadValues(std::size_t count, std::vector<T>& values);
+
+  std::span<const std::byte> rest_;
+};

@@ -1,0 +1,28 @@
+# What the scripts share. Sourced, not run.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Installs those of the given Debian packages that the machine lacks.
+require_packages() {
+  command -v dpkg-query >/dev/null || return 0
+  local package missing=() as_root=()
+  for package in "$@"; do
+    [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
+      missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
+  ((EUID == 0)) || as_root=(sudo)
+  echo "Installing ${missing[*]}" >&2
+  "${as_root[@]}" apt-get update -qq >&2
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# build PRESET [TARGET...]: configures and builds in build/PRESET. In CI, warnings are errors.
+build() {
+  local preset=$1
+  shift
+  require_packages g++ cmake ninja-build nlohmann-json3-dev libpugixml-dev libgtest-dev libgmock-dev
+  cmake -S "$root" --preset "$preset" --log-level=WARNING -DVORNKEL_WERROR="${CI:-OFF}" >/dev/null
+  cmake --build "$root/build/$preset" --parallel "$(nproc)" --target "${@:-all}" >&2
+}
