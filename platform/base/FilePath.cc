@@ -1,0 +1,71 @@
+#include <VORNBase/FilePath.h>
+
+#include "platform/os/Files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ToNative(const VORNString& path) { return vorn::os::ToNativePath(path.str()); }
+VORNString ToText(const fs::path& path) { return vorn::os::FromNativePath(path); }
+
+// The system would stop reading at a NUL, and act on another file than the one named.
+bool IsUsable(const VORNString& path) { return path.str().find('\0') == std::string::npos; }
+
+fs::file_status StatusOf(const VORNString& path) {
+  std::error_code ignored;
+  return IsUsable(path) ? fs::status(ToNative(path), ignored) : fs::file_status();
+}
+
+}  // namespace
+
+bool VORNFilePath::IsAbsolute() const { return ToNative(path_).has_root_directory(); }
+
+VORNFilePath VORNFilePath::GetDirectory() const {
+  return VORNFilePath(ToText(ToNative(path_).parent_path()));
+}
+
+VORNString VORNFilePath::GetName() const { return ToText(ToNative(path_).filename()); }
+
+VORNString VORNFilePath::GetNameWithoutLastExtension() const {
+  return ToText(ToNative(path_).stem());
+}
+
+VORNString VORNFilePath::GetExtension() const {
+  const std::string with_dot = vorn::os::FromNativePath(ToNative(path_).extension());
+  return with_dot.empty() ? VORNString() : VORNString(with_dot.substr(1));
+}
+
+VORNFilePath VORNFilePath::operator+(const VORNString& name) const {
+  const std::string_view separators = vorn::os::PathSeparators();
+  std::string joined = path_.str();
+  if (!joined.empty() && separators.find(joined.back()) == std::string_view::npos) {
+    joined += separators.front();
+  }
+  return VORNFilePath(joined + name.str());
+}
+
+VORNFilePath VORNFilePath::GetCanonical() const {
+  std::error_code error;
+  fs::path path = fs::absolute(ToNative(path_), error);
+  if (!error) path = fs::weakly_canonical(path, error);
+  return error ? *this : VORNFilePath(ToText(path));
+}
+
+bool VORNFilePath::DoesFileExist() const {
+  const fs::file_status status = StatusOf(path_);
+  return fs::exists(status) && !fs::is_directory(status);
+}
+
+bool VORNFilePath::DoesDirectoryExist() const { return fs::is_directory(StatusOf(path_)); }
+
+std::FILE* VORNFilePath::OpenFile(const char* mode) const {
+  if (!IsUsable(path_) || DoesDirectoryExist()) return nullptr;
+  return vorn::os::OpenFile(path_.str(), mode);
+}
+
+VORNResult VORNFilePath::RemoveFile() const {
+  std::error_code ignored;
+  const bool removed = DoesFileExist() && fs::remove(ToNative(path_), ignored);
+  return removed ? VORNResult::Success : VORNResult::Failure;
+}

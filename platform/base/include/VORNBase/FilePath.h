@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+
+#include <VORNBase/Export.h>
+#include <VORNBase/Result.h>
+#include <VORNBase/String.h>
+
+namespace vorn {
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+/// Owns what `VORNFilePath::OpenFile` answers.
+using UniqueFile = std::unique_ptr<std::FILE, FileCloser>;
+
+}  // namespace vorn
+
+/// The path of a file or directory, which need not exist. The text is kept as it was given.
+/// Files are reached through this class, so that a path outside ASCII works on every system.
+class VORN_API VORNFilePath {
+ public:
+  VORNFilePath() = default;
+  explicit VORNFilePath(VORNString path) : path_(std::move(path)) {}
+
+  const VORNString& GetPath() const { return path_; }
+  bool IsEmpty() const { return path_.empty(); }
+  bool IsAbsolute() const;
+
+  /// Of "dir/part.v2.prt": "dir", "part.v2.prt", "part.v2" and "prt".
+  VORNFilePath GetDirectory() const;
+  VORNString GetName() const;
+  VORNString GetNameWithoutLastExtension() const;
+  VORNString GetExtension() const;
+
+  /// This directory and `name`, joined by the native separator. An empty path adds nothing.
+  VORNFilePath operator+(const VORNString& name) const;
+
+  /// The absolute path without links, "." and "..": one text for the many ways to name a file.
+  VORNFilePath GetCanonical() const;
+
+  /// True for a file, false for a directory.
+  bool DoesFileExist() const;
+  bool DoesDirectoryExist() const;
+
+  /// As `fopen`, but line ends are never translated. The caller closes the file; null on failure.
+  std::FILE* OpenFile(const char* mode) const;
+
+  /// Fails when there is no such file or it cannot be deleted. Never deletes a directory.
+  VORNResult RemoveFile() const;
+
+  bool operator==(const VORNFilePath& other) const { return path_ == other.path_; }
+
+ private:
+  VORNString path_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// Paths cross this seam as UTF-8, whatever the operating system uses.
+namespace vorn::os {
+
+/// The characters that separate the names of a path; the first is the native one.
+std::string_view PathSeparators();
+
+/// Converts for std::filesystem, which would otherwise read narrow text in the code page.
+std::filesystem::path ToNativePath(const std::string& path);
+std::string FromNativePath(const std::filesystem::path& path);
+
+/// `fopen` without line-end translation. Child processes do not inherit the file.
+std::FILE* OpenFile(const std::string& path, const std::string& mode);
+
+/// Each makes a new, empty entry that only its owner may use, and fails if the name is taken.
+bool MakePrivateFile(const std::string& path);
+bool MakePrivateDirectory(const std::string& path);
+
+}  // namespace vorn::os

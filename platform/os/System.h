@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vorn::os {
+
+std::optional<std::string> ReadEnvironment(const std::string& name);
+/// Sets the variable, or removes it when there is no value.
+bool WriteEnvironment(const std::string& name, const std::optional<std::string>& value);
+
+int ProcessId();
+/// The processors that this process may run on; at least 1.
+int ProcessorCount();
+
+/// A random UUID as 36 lower-case characters; empty when the system cannot make one.
+std::string NewUuid();
+
+/// Loads the library with this base name from the directory that holds the platform library, for
+/// the rest of the process. Null when it cannot be loaded.
+void* OpenToolkitLibrary(const std::string& base_name);
+
+using AnyFunction = void (*)();
+AnyFunction FindFunction(void* library, const std::string& name);
+
+/// The directory that holds the platform library; empty if the system does not tell.
+const std::string& ToolkitDirectory();
+
+/// While it lives, the C runtime reads and writes numbers on this thread as the "C" locale does.
+class ClassicNumericLocale {
+ public:
+  ClassicNumericLocale();
+  ~ClassicNumericLocale();
+
+ private:
+  struct Saved;
+  std::unique_ptr<Saved> saved_;
+};
+
+}  // namespace vorn::os

@@ -1,0 +1,28 @@
+#include "platform/os/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vorn::os {
+
+std::string_view PathSeparators() { return "/"; }
+
+std::filesystem::path ToNativePath(const std::string& path) { return path; }
+
+std::string FromNativePath(const std::filesystem::path& path) { return path.native(); }
+
+std::FILE* OpenFile(const std::string& path, const std::string& mode) {
+  return std::fopen(path.c_str(), (mode + "e").c_str());
+}
+
+bool MakePrivateFile(const std::string& path) {
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (file < 0) return false;
+  close(file);
+  return true;
+}
+
+bool MakePrivateDirectory(const std::string& path) { return mkdir(path.c_str(), S_IRWXU) == 0; }
+
+}  // namespace vorn::os
