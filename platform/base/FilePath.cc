@@ -64,6 +64,25 @@ std::FILE* VORNFilePath::OpenFile(const char* mode) const {
   return vorn::os::OpenFile(path_.str(), mode);
 }
 
+std::optional<std::string> VORNFilePath::ReadFile() const {
+  const vorn::UniqueFile file(DoesFileExist() ? OpenFile("r") : nullptr);
+  if (!file) return std::nullopt;
+  std::string bytes;
+  char block[BUFSIZ];
+  while (const std::size_t size = std::fread(block, 1, sizeof block, file.get())) {
+    bytes.append(block, size);
+  }
+  if (std::ferror(file.get())) return std::nullopt;
+  return bytes;
+}
+
+bool VORNFilePath::WriteFile(const char* mode, std::string_view bytes) const {
+  std::FILE* file = OpenFile(mode);
+  if (!file) return false;
+  const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1;
+  return std::fclose(file) == 0 && written;
+}
+
 VORNResult VORNFilePath::RemoveFile() const {
   std::error_code ignored;
   const bool removed = DoesFileExist() && fs::remove(ToNative(path_), ignored);

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string_view>
 
+#include <VORNBase/Messages.h>
 #include <VORNBase/Options.h>
 
 namespace {
@@ -71,4 +72,12 @@ const VORNOption* VORNOptions::FindOption(const VORNString& name) const {
 VORNResult VORNOptions::GetOption(const VORNString& name, const VORNOption*& option) const {
   option = FindOption(name);
   return VORNResult::Success;
+}
+
+void VORNOptions::Dump(const char* header, const char* format, const char* footer) const {
+  VORNInfo::PrintfAsItIs(header);
+  for (const VORNOption& option : options_) {
+    VORNInfo::Printf(format, option.GetName().c_str(), option.GetValue().ToString().c_str());
+  }
+  VORNInfo::PrintfAsItIs(footer);
 }

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include <VORNBase/Export.h>
 #include <VORNBase/Result.h>
@@ -46,6 +49,11 @@ class VORN_API VORNFilePath {
 
   /// As `fopen`, but line ends are never translated. The caller closes the file; null on failure.
   std::FILE* OpenFile(const char* mode) const;
+
+  /// The file's bytes; nothing when there is no such file or it cannot be read to its end.
+  std::optional<std::string> ReadFile() const;
+  /// Opens the file in an `fopen` mode, writes and closes it. False when any of that fails.
+  bool WriteFile(const char* mode, std::string_view bytes) const;
 
   /// Fails when there is no such file or it cannot be deleted. Never deletes a directory.
   VORNResult RemoveFile() const;
