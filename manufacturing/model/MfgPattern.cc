@@ -1,0 +1,68 @@
+#include <VORNKel/MfgPattern.h>
+
+void VORNKelMfgPattern::SetImportedBrepContainer(VORNKelBRepContainer* container) {
+  data().SetContainer(container);
+  data().SetImportedBrepContainerA();
+}
+
+VORNKelMfgPatternType VORNKelMfgPatternRectangularData::GetPatternType() const {
+  return VORNKelMfgPatternType::Rectangular;
+}
+
+VORNKelMfgPatternType VORNKelMfgPatternCircularData::GetPatternType() const {
+  return VORNKelMfgPatternType::Circular;
+}
+
+VORNKelMfgPatternType VORNKelMfgPatternUserDefinedData::GetPatternType() const {
+  return VORNKelMfgPatternType::UserDefined;
+}
+
+bool VORNKelMfgPatternUserDefinedData::GetOriginalInstancePosition(
+    VORNKelMfgPatternInstancePositionData& original) const {
+  if (original_) original = *original_;
+  return original_ != nullptr;
+}
+
+VORNKelMfgPatternInstancePositionDataIter
+VORNKelMfgPatternUserDefinedData::GetMfgPatternInstancePositionIterator() const {
+  return VORNKelMfgPatternInstancePositionDataIter(all_.GetPatternInstances());
+}
+
+VORNKelMfgPatternInstancePositionDataIter
+VORNKelMfgPatternUserDefinedData::GetMfgPatternInstancePositionDeactivatedIterator() const {
+  return VORNKelMfgPatternInstancePositionDataIter(deactivated_.GetPatternInstances());
+}
+
+void VORNKelMfgPatternUserDefinedData::SetImportedBrepContainerA() {
+  SetBRepInstances(all_);
+  SetBRepInstances(deactivated_);
+}
+
+VORNKelMfgPatternInstancePositionData& VORNKelMfgPatternUserDefined::AddInstancePosition(
+    int number, const double* position) {
+  bool added = false;
+  return AddInstanceToMap(number, position, data().all_, added);
+}
+
+VORNKelMfgPatternInstancePositionData& VORNKelMfgPatternUserDefined::AddInstancePositionDeactivated(
+    int number, const double* position) {
+  bool added = false;
+  return AddInstanceToMap(number, position, data().deactivated_, added);
+}
+
+bool VORNKelMfgPatternUserDefined::SetOriginalInstancePosition(int number, const double* position) {
+  Instance& original = AddInstancePosition(number, position);
+  VORNKelMfgPatternInstance(original).SetIsOriginalInstance(true);
+  return Set(data().original_, &original);
+}
+
+VORNKelMfgPatternInstancePositionData& VORNKelMfgPatternUserDefined::AddInstanceToMap(
+    int number, const double* position, VORNKelMfgPatternInstancePositionHashMap& map,
+    bool& added) {
+  if (Instance* present = map.Find(number)) return *present;
+  const auto instance = VORNMakeHolder<Instance>();
+  if (position) VORNKelMfgPatternInstancePosition(*instance).SetPosition(position);
+  map.Add(number, instance);
+  added = true;
+  return *instance;
+}
