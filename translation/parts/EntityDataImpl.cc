@@ -1,0 +1,202 @@
+#include <VORNBoundaryRep/BRepExporter.h>
+#include <VORNKel/EntityDataImpl.h>
+#include <VORNVeltrax/AttributeExporter.h>
+#include <VORNVeltrax/Converter.h>
+#include <VORNVeltrax/Document.h>
+#include <VORNVeltrax/RepLinker.h>
+
+namespace {
+
+using InspectorData = VORNKelTopologicalEntityInspectorData;
+
+InspectorData* CreateIn(VORNKelTopologicalEntityInspectorHashList& list,
+                        VORNKelEntityDataImpl* owner, const VORNPersistentID& id) {
+  const auto inspector = VORNMakeHolder<InspectorData>(owner, id);
+  return list.Add(inspector.get()) ? inspector.get() : nullptr;
+}
+
+void AddPersistentNames(VORNKelTopologicalEntityInspector& inspector, const VORNIdentifier& source,
+                        VORNAttributeExporter& attributes) {
+  int count = 0;
+  if (attributes.GetNumberOfPNames(source, count).IsFailure()) return;
+  for (int i = 0; i < count; ++i) {
+    if (VORNString name; attributes.GetPNameAt(source, i, name).IsSuccess() && !name.empty()) {
+      inspector.AddPersistentName(name);
+    }
+  }
+}
+
+void PopulateInspector(InspectorData* data, const VORNIdentifier& source,
+                       VORNAttributeExporter& attributes) {
+  if (!data) return;
+  VORNKelTopologicalEntityInspector inspector(data);
+  if (source.GetType() != VORNBRepExporter::VORNBRepTypeBody) {
+    AddPersistentNames(inspector, source, attributes);
+  }
+  if (VORNString name; attributes.GetName(source, name).IsSuccess() && !name.empty()) {
+    inspector.SetName(name);
+  }
+  if (bool show = true; attributes.GetShow(source, show).IsSuccess()) inspector.SetShowState(show);
+  if (auto font = VORN_Attribute_Line_Font::Unknown;
+      attributes.GetLineStyle(source, font).IsSuccess() &&
+      font != VORN_Attribute_Line_Font::Unknown) {
+    inspector.SetLineType(font);
+  }
+  if (double thickness = -1;
+      attributes.GetThickness(source, thickness).IsCompleteSuccess() && thickness > 0) {
+    inspector.SetLineThickness(thickness);
+  }
+}
+
+/// The two queries for one kind of entity that lies outside any body.
+struct FreeEntityQueries {
+  VORNResult (VORNBRepExporter::*get_count)(int& count);
+  VORNResult (VORNBRepExporter::*get_at)(int index, VORNIdentifier& entity);
+};
+
+/// All of them, or none when a query fails.
+VORNIdentifiers GetFreeEntities(VORNBRepExporter& brep, const FreeEntityQueries& queries) {
+  int count = 0;
+  if ((brep.*queries.get_count)(count).IsFailure()) return {};
+  VORNIdentifiers entities;
+  for (int i = 0; i < count; ++i) {
+    if ((brep.*queries.get_at)(i, entities.emplace_back()).IsFailure()) return {};
+  }
+  return entities;
+}
+
+}  // namespace
+
+VORNResult VORNKelEntityDataImpl::InitializeTopologicalEntityData(VORNDocument* target) {
+  if (!target) return VORNResult::NotInitialized;
+  const VORNConverter* context = target->GetTranslationContext();
+  Params params{.target = target, .source = context ? context->GetInputDocument() : nullptr};
+  if (!params.source) return VORNResult::Failure;
+  target->GetRepLinker(params.linker);
+
+  VORNExportRepresentation* exporter = nullptr;
+  VORNResult result = params.source->GetExportRep(VORNRepType::BRep, exporter);
+  if (result.IsSuccess()) result = exporter->GetAttributeExporter(params.attributes);
+  if (result.IsFailure() || !params.attributes) return result;
+
+  params.brep = dynamic_cast<VORNBRepExporter*>(exporter);
+  return InitializeTranslatedBodiesEntityData(params);
+}
+
+InspectorData* VORNKelEntityDataImpl::GetTopologicalEntityInspector(
+    const VORNPersistentID& target_id) const {
+  InspectorData* inspector = nullptr;
+  translated_.GetInspector(target_id, inspector);
+  return inspector;
+}
+
+VORNKelTopologicalEntityInspectorDataIter
+VORNKelEntityDataImpl::GetTopologicalEntityInspectorIterator() const {
+  return VORNKelTopologicalEntityInspectorDataIter(translated_.GetTopologicalEntityInspectors());
+}
+
+VORNKelTopologicalEntityInspectorDataIter
+VORNKelEntityDataImpl::GetUntranslatedEntityInspectorIterator() const {
+  return VORNKelTopologicalEntityInspectorDataIter(untranslated_.GetTopologicalEntityInspectors());
+}
+
+VORNResult VORNKelEntityDataImpl::InitializeTranslatedBodiesEntityData(const Params& params) {
+  if (!params.IsComplete()) return VORNResult::NotInitialized;
+  const auto& links = params.linker->GetFullMapping();
+  translated_.Reserve(static_cast<int>(links.size()));
+  for (const auto& [source, targets] : links) {
+    for (const VORNIdentifier& target : targets) {
+      if (target.GetType() == VORNBRepExporter::VORNBRepTypeLoop || target.IsAuxiliary()) continue;
+      if (target.IsValid()) {
+        InspectTranslated(source, target, params);
+      } else {
+        InspectUntranslated(source, params);
+      }
+    }
+  }
+  return VORNResult::Success;
+}
+
+VORNResult VORNKelEntityDataImpl::InitializeTopologicalBodiesEntityData(const Params& params) {
+  if (!params.IsComplete()) return VORNResult::NotInitialized;
+  translated_.Reserve(static_cast<int>(params.linker->GetFullMapping().size()));
+
+  int count = 0;
+  VORNResult result = params.brep->GetNumberOfBodies(count);
+  for (int i = 0; i < count; ++i) {
+    VORNIdentifier body;
+    const VORNResult found = params.brep->GetBodyAt(i, body);
+    result &= found.IsSuccess() ? InitializeBodyEntityData(body, params) : found;
+  }
+  return result;
+}
+
+VORNResult VORNKelEntityDataImpl::InitializeTopologicalFreeEntityData(const Params& params) {
+  if (!params.IsComplete()) return VORNResult::NotInitialized;
+  const FreeEntityQueries kinds[] = {
+      {&VORNBRepExporter::GetNumberOfFreeSurfaces, &VORNBRepExporter::GetFreeSurfaceAt},
+      {&VORNBRepExporter::GetNumberOfFreeCurves, &VORNBRepExporter::GetFreeCurveAt},
+      {&VORNBRepExporter::GetNumberOfFreePoints, &VORNBRepExporter::GetFreePointAt},
+  };
+  VORNResult result;
+  for (const FreeEntityQueries& kind : kinds) {
+    result &=
+        InitializeTopologicalConstructionEntityData(GetFreeEntities(*params.brep, kind), params);
+  }
+  return result;
+}
+
+VORNResult VORNKelEntityDataImpl::InitializeTopologicalConstructionEntityData(
+    const VORNIdentifiers& entities, const Params& params) {
+  if (!params.IsComplete()) return VORNResult::NotInitialized;
+  for (const VORNIdentifier& entity : entities) ProcessTopologicalEntityInfo(entity, params);
+  return VORNResult::Success;
+}
+
+InspectorData* VORNKelEntityDataImpl::CreateTopologicalEntityInspector(
+    const VORNPersistentID& target_id) {
+  return CreateIn(translated_, this, target_id);
+}
+
+InspectorData* VORNKelEntityDataImpl::CreateUntranslatedEntityInspector(
+    const VORNPersistentID& source_id) {
+  return CreateIn(untranslated_, this, source_id);
+}
+
+VORNResult VORNKelEntityDataImpl::InitializeBodyEntityData(const VORNIdentifier& body,
+                                                           const Params& params) {
+  VORNIdentifiers entities = {body};
+  bool any_listed = false;
+  for (const auto list :
+       {VORNBRepExporterUtils::GetAllFacesInBody, VORNBRepExporterUtils::GetAllEdgesInBody,
+        VORNBRepExporterUtils::GetAllVerticesInBody}) {
+    any_listed |= list(*params.brep, body, entities).IsSuccess();
+  }
+  InitializeTopologicalConstructionEntityData(entities, params);
+  return any_listed ? VORNResult::Success : VORNResult::Failure;
+}
+
+void VORNKelEntityDataImpl::ProcessTopologicalEntityInfo(const VORNIdentifier& source,
+                                                         const Params& params) {
+  if (!source.IsValid()) return;
+  VORNIdentifiers targets;
+  if (params.linker->GetEntitiesCreatedFrom(source, targets).IsFailure()) {
+    InspectUntranslated(source, params);
+    return;
+  }
+  for (const VORNIdentifier& target : targets) InspectTranslated(source, target, params);
+}
+
+void VORNKelEntityDataImpl::InspectTranslated(const VORNIdentifier& source,
+                                              const VORNIdentifier& target, const Params& params) {
+  if (VORNPersistentID id; params.target->GetPersistentID(target, id)) {
+    PopulateInspector(CreateTopologicalEntityInspector(id), source, *params.attributes);
+  }
+}
+
+void VORNKelEntityDataImpl::InspectUntranslated(const VORNIdentifier& source,
+                                                const Params& params) {
+  if (VORNPersistentID id; params.source->GetPersistentID(source, id)) {
+    PopulateInspector(CreateUntranslatedEntityInspector(id), source, *params.attributes);
+  }
+}

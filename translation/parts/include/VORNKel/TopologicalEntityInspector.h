@@ -1,0 +1,92 @@
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+
+#include <VORNBase/String.h>
+#include <VORNBase/UseCounted.h>
+#include <VORNKel/DataIter.h>
+#include <VORNKel/Export.h>
+#include <VORNKel/SlotTable.h>
+#include <VORNKel/String.h>
+#include <VORNVeltrax/AttributeExporter.h>
+#include <VORNVeltrax/PersistentID.h>
+
+class VORNKelEntityDataImpl;
+
+using VORNKelPersistentNameIter = vornkel::DataIter<VORNKelString>;
+
+/// What the source said of one body, face, edge or vertex. A getter answers false, and leaves its
+/// output, when the source did not say.
+class VORNKEL_API VORNKelTopologicalEntityInspectorData : public VORNUseCounted {
+ public:
+  VORNKelTopologicalEntityInspectorData() = default;
+  VORNKelTopologicalEntityInspectorData(VORNKelEntityDataImpl* owner, VORNPersistentID id);
+
+  VORNKelEntityDataImpl* OwningEntityData() const { return owner_; }
+  VORNPersistentID GetPersistentID() const { return id_; }
+
+  bool GetName(VORNString& name) const;
+  bool GetIsHidden(bool& hidden) const;
+  bool GetLineType(VORN_Attribute_Line_Font& line_type) const;
+  bool GetLineThickness(double& thickness) const;
+
+  /// Both always answer true; the output says whether the value is set.
+  bool HasLineType(bool& has) const;
+  bool HasLineThickness(bool& has) const;
+
+  int GetPersistentNameCount() const { return persistent_names_.size(); }
+  /// Null outside the count.
+  VORNKelString* GetPersistentNameAt(int index) const { return persistent_names_[index]; }
+  VORNKelPersistentNameIter GetPersistentNameIterator() const;
+
+ private:
+  friend class VORNKelTopologicalEntityInspector;
+
+  VORNKelEntityDataImpl* owner_ = nullptr;
+  VORNPersistentID id_;
+  vornkel::SlotTable<VORNKelString> persistent_names_;
+  std::optional<VORNString> name_;
+  std::optional<bool> hidden_;
+  std::optional<double> line_thickness_;
+  std::optional<VORN_Attribute_Line_Font> line_type_;
+};
+
+/// Fills one inspector, which must outlive it. Every setter answers true.
+class VORNKEL_API VORNKelTopologicalEntityInspector {
+ public:
+  explicit VORNKelTopologicalEntityInspector(VORNKelTopologicalEntityInspectorData* data)
+      : data_(data) {}
+
+  bool SetName(const VORNString& name);
+  bool SetShowState(bool show);
+  bool SetLineType(VORN_Attribute_Line_Font line_type);
+  /// A negative thickness means none.
+  bool SetLineThickness(double thickness);
+  bool AddPersistentName(const VORNString& name);
+
+ private:
+  VORNKelTopologicalEntityInspectorData* data_;
+};
+
+using VORNKelTopologicalEntityInspectorDataIter =
+    vornkel::DataIter<VORNKelTopologicalEntityInspectorData>;
+
+/// Inspectors in the order of their arrival, at most one for each persistent ID.
+class VORNKEL_API VORNKelTopologicalEntityInspectorHashList {
+ public:
+  using Inspectors = std::vector<VORNUseCountedHolder<VORNKelTopologicalEntityInspectorData>>;
+
+  /// Takes a reference to `inspector`, unless the list has one for its ID already.
+  bool Add(VORNKelTopologicalEntityInspectorData* inspector);
+  bool GetInspector(const VORNPersistentID& id,
+                    VORNKelTopologicalEntityInspectorData*& inspector) const;
+  const Inspectors& GetTopologicalEntityInspectors() const { return inspectors_; }
+  int Size() const { return static_cast<int>(inspectors_.size()); }
+  void Reserve(int count);
+  void Clear();
+
+ private:
+  Inspectors inspectors_;
+  std::unordered_map<VORNPersistentID, VORNKelTopologicalEntityInspectorData*> by_id_;
+};
