@@ -2,10 +2,17 @@
 
 namespace {
 
-template <class Part, class Field>
+/// A copy of `part`. One of a foreign class cannot be changed through this library, and is shared.
+template <class Default, class Part>
+VORNReferenceHandle<Part> CopyOf(const VORNReferenceHandle<Part>& part) {
+  const auto* own = dynamic_cast<const Default*>(part.get());
+  return own ? new Default(*own) : part.get();
+}
+
+template <class Default, class Handle>
 void TakeOver(const VORNVisualizationAttributes& from,
-              VORNResult (VORNVisualizationAttributes::*get)(Part&) const, Field& field) {
-  if (Part part; (from.*get)(part).IsSuccess()) field = part;
+              VORNResult (VORNVisualizationAttributes::*get)(Handle&) const, Handle& field) {
+  if (Handle part; (from.*get)(part).IsSuccess()) field = CopyOf<Default>(part);
 }
 
 }  // namespace
@@ -27,13 +34,13 @@ VORNResult VORNDefaultVisualizationAttributes::AddMaterial(
 
 VORNResult VORNDefaultVisualizationAttributes::OverrideWith(
     const VORNVisualizationAttributes& other) {
-  TakeOver(other, &VORNVisualizationAttributes::GetColor, color_);
-  TakeOver(other, &VORNVisualizationAttributes::GetHidden, hidden_);
-  TakeOver(other, &VORNVisualizationAttributes::GetLineAttribute, line_);
-  TakeOver(other, &VORNVisualizationAttributes::GetFont, font_);
-  TakeOver(other, &VORNVisualizationAttributes::GetMaterialID, material_id_);
+  TakeOver<VORNDefaultVisualizationColor>(other, &VORNVisualizationAttributes::GetColor, color_);
+  TakeOver<VORNDefaultVisualizationHidden>(other, &VORNVisualizationAttributes::GetHidden, hidden_);
+  TakeOver<VORNDefaultVisualizationLineAttribute>(
+      other, &VORNVisualizationAttributes::GetLineAttribute, line_);
+  TakeOver<VORNDefaultVisualizationFont>(other, &VORNVisualizationAttributes::GetFont, font_);
+  if (VORNString id; other.GetMaterialID(id).IsSuccess()) material_id_ = id;
 
-  // The list is built anew, since AddMaterial would otherwise change both.
   VORNVisualizationMaterialArrayHandle materials;
   if (!other.GetMaterials(materials).IsSuccess() || !materials.IsValid())
     return VORNResult::Success;
@@ -43,7 +50,7 @@ VORNResult VORNDefaultVisualizationAttributes::OverrideWith(
   for (int i = 0; i < count; ++i) {
     VORNVisualizationMaterialHandle material;
     materials->GetMaterial(i, material);
-    AddMaterial(material);
+    AddMaterial(CopyOf<VORNDefaultVisualizationMaterial>(material));
   }
   return VORNResult::Success;
 }

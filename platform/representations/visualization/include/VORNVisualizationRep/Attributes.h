@@ -162,7 +162,7 @@ using VORNVisualizationAttributesHandle = VORNReferenceHandle<VORNVisualizationA
 class VORN_API VORNDefaultVisualizationAttributes : public VORNVisualizationAttributes {
  public:
   VORNDefaultVisualizationAttributes() = default;
-  /// The copy shares colour, font and the other parts; setting one on it leaves `other` alone.
+  /// A copy has its own colour, font and other parts.
   explicit VORNDefaultVisualizationAttributes(const VORNVisualizationAttributes& other) {
     OverrideWith(other);
   }
@@ -205,7 +205,7 @@ class VORN_API VORNDefaultVisualizationAttributes : public VORNVisualizationAttr
   }
   VORNResult SetMaterialID(const VORNString& id) { return vorn::viz::Set(material_id_, id); }
   VORNResult AddMaterial(const VORNVisualizationMaterialHandle& material);
-  /// Takes over each value that `other` has, and keeps the rest.
+  /// Copies each value that `other` has, and keeps the rest.
   VORNResult OverrideWith(const VORNVisualizationAttributes& other);
 
  private:

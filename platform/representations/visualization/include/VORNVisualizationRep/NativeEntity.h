@@ -1,0 +1,12 @@
+#pragma once
+
+#include <VORNBase/Export.h>
+
+/// The base of a source's own visualization, which the toolkit carries without reading it. It
+/// travels in an identifier whose type is `kTypeName`.
+class VORN_API VORNNativeVisuEntity {
+ public:
+  static constexpr char kTypeName[] = "VORNNativeVisuEntity";
+
+  virtual ~VORNNativeVisuEntity() = default;
+};
