@@ -33,6 +33,14 @@ inline std::vector<VORNPersistentID> IDsOf(VORNKelEntityPIDIter ids) {
   return list;
 }
 
+inline std::vector<VORNPersistentID> SourceIDsOf(const VORNKelPMIAnnotationData& annotation) {
+  std::vector<VORNPersistentID> list;
+  for (int i = 0; i < annotation.GetLinkedElementsCount(); ++i) {
+    list.push_back(annotation.GetLinkedElementSourceId(i));
+  }
+  return list;
+}
+
 /// The IDs of views, captures or annotations.
 template <class Iter>
 std::vector<VORNString> ObjectIDsOf(Iter objects) {

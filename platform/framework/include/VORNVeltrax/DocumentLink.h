@@ -2,13 +2,15 @@
 
 #include <memory>
 
+#include <VORNBase/Export.h>
+
 class VORNDocument;
 
 namespace vorn {
 
 /// A pointer to a document that owns nothing and turns null when the document goes. Documents own
 /// their context and their representations, so these point back through a link.
-class DocumentLink {
+class VORN_API DocumentLink {
  public:
   DocumentLink() = default;
   explicit DocumentLink(const VORNDocument* document);
