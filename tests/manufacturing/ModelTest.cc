@@ -1,0 +1,95 @@
+#include <VORNKel/MfgDataImpl.h>
+
+#include <gmock/gmock.h>
+
+#include "tests/support/Manufacturing.h"
+#include "tests/support/Records.h"
+
+namespace vornkel::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+TEST(MfgStore, AppendsEmptyItemsThatKeepTheirIndex) {
+  VORNKelMfgDataImpl store;
+  EXPECT_FALSE(store.HasData());
+
+  int index = -1;
+  const auto& first = store.CreateMfgTechnologicalResult(index);
+  EXPECT_EQ(index, 0);
+  EXPECT_TRUE(store.HasData());
+  auto early = store.GetMfgTechnologicalResultDataIterator();
+  store.CreateMfgTechnologicalResult(index);
+  EXPECT_EQ(index, 1);
+  store.CreateMfgFeatureCounterDrillHole(index);
+  EXPECT_EQ(index, 0);
+
+  EXPECT_THAT(Describe(store), ElementsAre("drill", "result type=1", "result type=1"));
+  EXPECT_EQ(first.GetOwningMfgData(), &store);
+  EXPECT_EQ(store.GetMfgTechnologicalResultAt(0), &first);
+  EXPECT_EQ(store.GetMfgTechnologicalResultAt(-1), nullptr);
+  EXPECT_EQ(store.GetMfgTechnologicalResultAt(2), nullptr);
+  EXPECT_TRUE(early.Next());
+  EXPECT_FALSE(early.Next());
+}
+
+TEST(MfgStore, HandsTheBodiesDownToInstancesAndTheLastHolderFreesThem) {
+  int deletions = 0;
+  auto* bodies = new VORNKelBRepContainer(1, &deletions, [](void* n) { ++*static_cast<int*>(n); });
+  VORNUseCountedHolder<VORNKelMfgFeatureSimpleHoleData> hole;
+  {
+    VORNKelMfgDataImpl store;
+    int index = 0;
+    hole = &store.CreateMfgFeatureSimpleHole(index);
+    VORNKelMfgPatternCircular(hole->GetCircularPatternData()).AddDeactivatedInstanceIndex(1, 2);
+    store.SetImportedBrepContainer(bodies);
+    store.SetImportedBrepContainer(nullptr);
+    EXPECT_EQ(store.GetImportedBrepContainer(), nullptr);
+  }
+
+  EXPECT_EQ(hole->GetLinkedElementPIDIterator().GetImportedBrepContainer(), bodies);
+  auto instances = hole->GetCircularPatternData().GetDeactivatedInstanceIndexIterator();
+  ASSERT_TRUE(instances.Next());
+  EXPECT_EQ(instances.Current().GetDefiningLinkedElementPIDIterator().GetImportedBrepContainer(),
+            bodies);
+  EXPECT_EQ(deletions, 0);
+  hole = nullptr;
+  EXPECT_EQ(deletions, 1);
+}
+
+TEST(MfgFeature, LinksAccumulateWithoutDuplicatesWhileLimitsAreReplaced) {
+  VORNKelMfgDataImpl store;
+  int index = 0;
+  auto& hole = store.CreateMfgFeatureTaperHole(index);
+  VORNKelMfgObject(hole).AppendLinkedElementPIDs({TargetID(1), TargetID(2), TargetID(1)});
+  VORNKelMfgFeatureHole(hole).SetTopLimitingLinkedElementPIDs({TargetID(9)});
+  EXPECT_THAT(Describe(store), ElementsAre("taper links=[1 2] top=[9]"));
+
+  VORNKelMfgObject(hole).AppendLinkedElementPIDs({TargetID(2), TargetID(3)});
+  VORNKelMfgFeatureHole(hole).SetTopLimitingLinkedElementPIDs({TargetID(5), TargetID(5)});
+  EXPECT_THAT(Describe(store), ElementsAre("taper links=[1 2 3] top=[5 5]"));
+}
+
+TEST(MfgPattern, ListsEachInstanceOnceInTheOrderOfItsSlots) {
+  VORNKelMfgPatternRectangularData pattern;
+  VORNKelMfgPatternRectangular view(pattern);
+  view.AddInstanceIndex(2, 2);  // Hashes to 12; the others to 0, 0 and 1.
+  view.AddInstanceIndex(0, 0);
+  const auto& instance = view.AddInstanceIndex(1, 0);
+  view.AddInstanceIndex(0, 1);
+  EXPECT_EQ(&view.AddInstanceIndex(1, 0), &instance);
+  EXPECT_NE(&view.AddDeactivatedInstanceIndex(1, 0), &instance);
+  view.SetOriginalInstanceIndex(1, 0);
+  EXPECT_TRUE(instance.IsOriginalInstance());
+
+  std::vector<std::pair<int, int>> order;
+  for (const auto& each : pattern.GetInstanceIndexIterator()) {
+    auto& [i, j] = order.emplace_back();
+    each.GetInstanceIndex(i, j);
+  }
+  EXPECT_THAT(order, ElementsAre(Pair(0, 0), Pair(1, 0), Pair(0, 1), Pair(2, 2)));
+}
+
+}  // namespace
+}  // namespace vornkel::test
