@@ -1,0 +1,16 @@
+#pragma once
+
+#include <VORNBase/Export.h>
+#include <VORNVeltrax/Representation.h>
+
+/// Fills a document from a `VORNManufacturingExporter`.
+class VORN_API VORNManufacturingImporter : public VORNImportRepresentation {
+ public:
+  VORNRepType GetType() const override { return VORNRepType::Manufacturing; }
+
+ protected:
+  explicit VORNManufacturingImporter(VORNDocument* document) : VORNImportRepresentation(document) {}
+};
+
+/// The base that importers derive from. This platform has no default behaviour to add to it.
+using VORNDefaultManufacturingImporter = VORNManufacturingImporter;
