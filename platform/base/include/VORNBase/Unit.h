@@ -7,14 +7,43 @@
 /// A unit of length.
 enum class VORNUnit : int {
   Unknown = 0,
-  Inch = 1,
-  Foot = 2,
   Micrometer = 3,
   Millimeter = 4,
   Centimeter = 5,
   Decimeter = 6,
   Meter = 7,
-  Kilometer = 8,
+  Inch = 8,
+  Foot = 9,
+  Kilometer = 10,
+};
+
+enum class VORNMassUnit : int {
+  Unknown = 0,
+  Gram = 5,
+  Kilogram = 6,
+  PoundMass = 7,
+  Tonne = 8,
+  Slug = 9,
+  PoundForceSecondSquaredPerInch = 10,
+};
+
+enum class VORNTimeUnit : int { Unknown = 0, Second = 5 };
+
+enum class VORNTemperatureUnit : int { Unknown = 0, Fahrenheit = 2, Celsius = 3, Kelvin = 4 };
+
+/// A coherent choice of units of mass, length, time and temperature.
+enum class VORNUnitSystem : int {
+  Unknown = 0,
+  MKS = 1,
+  CGS = 2,
+  FPS = 3,
+  IPS = 4,
+  MMKS = 5,
+  MMNS = 6,
+  IPSCreo = 7,
+  SI = 8,
+  Dimensionless = 9,
+  Unrecognized = 10,  ///< A unit text that belongs to none of the systems.
 };
 
 class VORN_API VORNUnitValue {
