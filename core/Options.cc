@@ -1,8 +1,9 @@
-#include <algorithm>
-#include <cstdlib>
-
 #include <VORNBase/RGBColor.h>
 #include <VORNKel/Options.h>
+#include <VORNVeltrax/OptionsImpl.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 VORNResult VORNKelOption::GetName(VORNString& name) const {
   name = option_.GetName();
@@ -56,6 +57,16 @@ VORNResult VORNKelOptions::GetOptionAt(int index, VORNKelOption& option) const {
 VORNResult VORNKelOptions::GetOptionCount(int& count) const {
   count = static_cast<int>(options_.size());
   return VORNResult::Success;
+}
+
+bool VORNKelOptions::TransferOptions(VORIOptionsImpl& target) const {
+  VORNResult result = VORNResult::Success;
+  for (const VORNKelOption& held : options_) {
+    const VORNOption& option = held.option_;
+    if (!option.GetValue().IsValid()) continue;
+    result |= target.Add(VORINameImpl(option.GetName()), VORIValueImpl(option.GetValue()));
+  }
+  return result.IsSuccess();
 }
 
 bool VORNKelOptions::TransferOptions(VORNOptions& target, bool) const {

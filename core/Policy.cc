@@ -1,14 +1,13 @@
-#include <span>
-
 #include <VORNKel/Policy.h>
+
+#include <span>
 
 namespace {
 
 using ListHolder = VORNUseCountedHolder<VORNKelOptions>;
 using ListMap = VORNHashMap<VORNString, ListHolder>;
 
-VORNResult DoAddOrUpdateOptions(ListMap& lists, const VORNString& key,
-                                const VORNKelOptions* options) {
+VORNResult DoAddOrUpdateOptions(ListMap& lists, const VORNString& key, const VORNKelOptions* options) {
   if (!options) return VORNResult::Failure;
   if (ListHolder* stored = lists.FindValue(key)) {
     **stored = *options;
@@ -22,6 +21,10 @@ VORNResult DoGetOptions(const ListMap& lists, const VORNString& key, VORNKelOpti
   const ListHolder* stored = lists.FindValue(key);
   options = stored ? stored->get() : nullptr;
   return stored ? VORNResult::Success : VORNResult::Failure;
+}
+
+bool TransferList(const VORNKelOptions& list, VORIOptionsImpl& target) {
+  return list.TransferOptions(target);
 }
 
 bool TransferList(const VORNKelOptions& list, VORNOptions& target) {
@@ -78,33 +81,27 @@ VORNResult VORNKelPolicy::SetPolicyName(const VORNString& name) {
   return VORNResult::Success;
 }
 
-VORNResult VORNKelPolicy::AddOrUpdateGeneralOptions(const VORNString& key,
-                                                    const VORNKelOptions* options) {
+VORNResult VORNKelPolicy::AddOrUpdateGeneralOptions(const VORNString& key, const VORNKelOptions* options) {
   return DoAddOrUpdateOptions(lists_[kGeneral], key, options);
 }
 
-VORNResult VORNKelPolicy::AddOrUpdateImportOptions(const VORNString& key,
-                                                   const VORNKelOptions* options) {
+VORNResult VORNKelPolicy::AddOrUpdateImportOptions(const VORNString& key, const VORNKelOptions* options) {
   return DoAddOrUpdateOptions(lists_[kImport], key, options);
 }
 
-VORNResult VORNKelPolicy::AddOrUpdateExportOptions(const VORNString& key,
-                                                   const VORNKelOptions* options) {
+VORNResult VORNKelPolicy::AddOrUpdateExportOptions(const VORNString& key, const VORNKelOptions* options) {
   return DoAddOrUpdateOptions(lists_[kExport], key, options);
 }
 
-VORNResult VORNKelPolicy::AddOrUpdateGraphicalOptions(const VORNString& key,
-                                                      const VORNKelOptions* options) {
+VORNResult VORNKelPolicy::AddOrUpdateGraphicalOptions(const VORNString& key, const VORNKelOptions* options) {
   return DoAddOrUpdateOptions(lists_[kGraphical], key, options);
 }
 
-VORNResult VORNKelPolicy::AddOrUpdateMechanicalOptions(const VORNString& key,
-                                                       const VORNKelOptions* options) {
+VORNResult VORNKelPolicy::AddOrUpdateMechanicalOptions(const VORNString& key, const VORNKelOptions* options) {
   return DoAddOrUpdateOptions(lists_[kMechanical], key, options);
 }
 
-VORNResult VORNKelPolicy::AddOrUpdateModelerOptions(const VORNString& key,
-                                                    const VORNKelOptions* options) {
+VORNResult VORNKelPolicy::AddOrUpdateModelerOptions(const VORNString& key, const VORNKelOptions* options) {
   const VORNResult result = DoAddOrUpdateOptions(lists_[kModeler], key, options);
   if (result.IsFailure()) return result;
 
@@ -118,33 +115,27 @@ VORNResult VORNKelPolicy::AddOrUpdateModelerOptions(const VORNString& key,
   return result;
 }
 
-VORNResult VORNKelPolicy::GetCurrentGeneralOptions(const VORNString& key,
-                                                   VORNKelOptions*& options) const {
+VORNResult VORNKelPolicy::GetCurrentGeneralOptions(const VORNString& key, VORNKelOptions*& options) const {
   return DoGetOptions(lists_[kGeneral], key, options);
 }
 
-VORNResult VORNKelPolicy::GetCurrentFormatImportOptions(const VORNString& key,
-                                                        VORNKelOptions*& options) const {
+VORNResult VORNKelPolicy::GetCurrentFormatImportOptions(const VORNString& key, VORNKelOptions*& options) const {
   return DoGetOptions(lists_[kImport], key, options);
 }
 
-VORNResult VORNKelPolicy::GetCurrentFormatExportOptions(const VORNString& key,
-                                                        VORNKelOptions*& options) const {
+VORNResult VORNKelPolicy::GetCurrentFormatExportOptions(const VORNString& key, VORNKelOptions*& options) const {
   return DoGetOptions(lists_[kExport], key, options);
 }
 
-VORNResult VORNKelPolicy::GetCurrentModelerOptions(const VORNString& key,
-                                                   VORNKelOptions*& options) const {
+VORNResult VORNKelPolicy::GetCurrentModelerOptions(const VORNString& key, VORNKelOptions*& options) const {
   return DoGetOptions(lists_[kModeler], key, options);
 }
 
-VORNResult VORNKelPolicy::GetCurrentGraphicalOptions(const VORNString& key,
-                                                     VORNKelOptions*& options) const {
+VORNResult VORNKelPolicy::GetCurrentGraphicalOptions(const VORNString& key, VORNKelOptions*& options) const {
   return DoGetOptions(lists_[kGraphical], key, options);
 }
 
-VORNResult VORNKelPolicy::GetCurrentMechanicalOptions(const VORNString& key,
-                                                      VORNKelOptions*& options) const {
+VORNResult VORNKelPolicy::GetCurrentMechanicalOptions(const VORNString& key, VORNKelOptions*& options) const {
   return DoGetOptions(lists_[kMechanical], key, options);
 }
 
@@ -152,30 +143,59 @@ void VORNKelPolicy::GetModelerUnits(const VORNString& modeler, VORNUnit& unit) c
   unit = modeler.compareToIgnoreCase(modeler_name_) == 0 ? modeler_unit_ : VORNUnit::Unknown;
 }
 
+VORNResult VORNKelPolicy::TransferGeneralOptionsTo(VORIOptionsImpl& target) const {
+  return DoTransfer(lists_[kGeneral], target);
+}
+
 VORNResult VORNKelPolicy::TransferGeneralOptionsTo(VORNOptions& target) const {
   return DoTransfer(lists_[kGeneral], target);
+}
+
+VORNResult VORNKelPolicy::TransferImportOptionsTo(VORIOptionsImpl& target) const {
+  return DoTransfer(lists_[kImport], target);
 }
 
 VORNResult VORNKelPolicy::TransferImportOptionsTo(VORNOptions& target) const {
   return DoTransfer(lists_[kImport], target);
 }
 
+VORNResult VORNKelPolicy::TransferExportOptionsTo(VORIOptionsImpl& target) const {
+  return DoTransfer(lists_[kExport], target);
+}
+
 VORNResult VORNKelPolicy::TransferExportOptionsTo(VORNOptions& target) const {
   return DoTransfer(lists_[kExport], target);
+}
+
+VORNResult VORNKelPolicy::TransferModelerOptionsTo(VORIOptionsImpl& target) const {
+  return DoTransfer(lists_[kModeler], target);
 }
 
 VORNResult VORNKelPolicy::TransferModelerOptionsTo(VORNOptions& target) const {
   return DoTransfer(lists_[kModeler], target);
 }
 
+VORNResult VORNKelPolicy::TransferGraphicalOptionsTo(VORIOptionsImpl& target) const {
+  return DoTransfer(lists_[kGraphical], target);
+}
+
 VORNResult VORNKelPolicy::TransferGraphicalOptionsTo(VORNOptions& target) const {
   return DoTransfer(lists_[kGraphical], target);
+}
+
+VORNResult VORNKelPolicy::TransferMechanicalOptionsTo(VORIOptionsImpl& target) const {
+  return DoTransfer(lists_[kMechanical], target);
 }
 
 VORNResult VORNKelPolicy::TransferMechanicalOptionsTo(VORNOptions& target) const {
   return DoTransfer(lists_[kMechanical], target);
 }
 
+VORNResult VORNKelPolicy::TransferAllOptionsTo(VORIOptionsImpl& target) const {
+  return DoTransferAll(lists_, target);
+}
+
 VORNResult VORNKelPolicy::TransferAllOptionsTo(VORNOptions& target) const {
   return DoTransferAll(lists_, target);
 }
+

@@ -1,6 +1,7 @@
 #include "core/PolicyQueries.h"
 
 #include <VORNBase/Environment.h>
+#include <VORNVeltrax/RequiredOptions.h>
 
 namespace vornkel {
 
@@ -18,6 +19,13 @@ bool WantsPMIAndManufacturing(const VORNKelPolicy& policy) {
 }
 
 VORNString ConfigNameOption(const VORNString& format) { return format + ".*.Reader.ConfigName"; }
+
+VORNOptions DefaultAndPolicyOptions(const VORNKelPolicy& policy) {
+  VORNOptions options;
+  VORNQ9RequiredOptions::GetDefaultUserOptions(options);
+  policy.TransferAllOptionsTo(options);
+  return options;
+}
 
 bool IsBRepOnlySwitchOn() { return VORNEnvironment::IsSwitchedOn("VORNRepresentationBRepOnly"); }
 
