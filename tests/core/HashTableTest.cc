@@ -4,6 +4,7 @@
 
 #include <VORNKel/HashList.h>
 #include <VORNKel/HashMap.h>
+#include <VORNVeltrax/Identifier.h>
 
 #include <gmock/gmock.h>
 
@@ -26,6 +27,14 @@ TEST(HashTable, KeepsItsDefaultHashes) {
   EXPECT_EQ(VORNHashList<IntPair>::GetHashValue({1, 2}), 6U);
   EXPECT_EQ(VORNHashList<IntPair>::GetHashValue({2, 1}), 5U);
   EXPECT_EQ(VORNHashList<IntPair>::GetHashValue({-3, 0}), 2U);
+}
+
+TEST(HashTable, KnowsAnIdentifierByItsEntityAlone) {
+  const int entities[2] = {};
+  VORNHashList<VORNIdentifier> list;
+  list.Add(VORNIdentifier(&entities[0], "Face"));
+  EXPECT_TRUE(list.Contains(VORNIdentifier(&entities[0], "Edge")));
+  EXPECT_FALSE(list.Contains(VORNIdentifier(&entities[1], "Face")));
 }
 
 TEST(HashTable, WalksInSlotOrder) {

@@ -2,6 +2,7 @@
 
 #include <VORNBase/Exception.h>
 #include <VORNKel/Policy.h>
+#include <VORNVeltrax/OptionsImpl.h>
 
 #include <gtest/gtest.h>
 
@@ -43,22 +44,23 @@ struct Category {
   VORNResult (VORNKelPolicy::*add)(const VORNString&, const VORNKelOptions*);
   VORNResult (VORNKelPolicy::*get)(const VORNString&, VORNKelOptions*&) const;
   VORNResult (VORNKelPolicy::*transfer)(VORNOptions&) const;
+  VORNResult (VORNKelPolicy::*transfer_to_conversion)(VORIOptionsImpl&) const;
 };
 
 using P = VORNKelPolicy;
 const Category kCategories[] = {
     {"general", &P::AddOrUpdateGeneralOptions, &P::GetCurrentGeneralOptions,
-     &P::TransferGeneralOptionsTo},
+     &P::TransferGeneralOptionsTo, &P::TransferGeneralOptionsTo},
     {"import", &P::AddOrUpdateImportOptions, &P::GetCurrentFormatImportOptions,
-     &P::TransferImportOptionsTo},
+     &P::TransferImportOptionsTo, &P::TransferImportOptionsTo},
     {"export", &P::AddOrUpdateExportOptions, &P::GetCurrentFormatExportOptions,
-     &P::TransferExportOptionsTo},
+     &P::TransferExportOptionsTo, &P::TransferExportOptionsTo},
     {"modeler", &P::AddOrUpdateModelerOptions, &P::GetCurrentModelerOptions,
-     &P::TransferModelerOptionsTo},
+     &P::TransferModelerOptionsTo, &P::TransferModelerOptionsTo},
     {"graphical", &P::AddOrUpdateGraphicalOptions, &P::GetCurrentGraphicalOptions,
-     &P::TransferGraphicalOptionsTo},
+     &P::TransferGraphicalOptionsTo, &P::TransferGraphicalOptionsTo},
     {"mechanical", &P::AddOrUpdateMechanicalOptions, &P::GetCurrentMechanicalOptions,
-     &P::TransferMechanicalOptionsTo},
+     &P::TransferMechanicalOptionsTo, &P::TransferMechanicalOptionsTo},
 };
 
 // Each category holds one option that bears its name.
@@ -124,6 +126,10 @@ TEST(Policy, KeepsItsCategoriesApartAndInOrder) {
     VORNOptions options;
     EXPECT_EQ((policy.*category.transfer)(options), VORNResult::Success);
     EXPECT_EQ(TextOf(options), expected);
+
+    VORIOptionsImpl conversion;
+    EXPECT_EQ((policy.*category.transfer_to_conversion)(conversion), VORNResult::Success);
+    EXPECT_EQ(TextOf(conversion.GetOptions()), expected);
   }
 }
 

@@ -1,0 +1,174 @@
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include <VORNAssemblyRep/AssemblyExporter.h>
+#include <VORNKel/ConverterMngr.h>
+
+#include <gmock/gmock.h>
+
+#include "tests/support/Policies.h"
+#include "tests/support/ScopedVariable.h"
+
+namespace vornkel::test {
+namespace {
+
+using ::testing::ElementsAre;
+using Rep = VORNKelRep;
+
+class EmptyDocument : public VORNDocument {
+ public:
+  EmptyDocument() : VORNDocument(true, false) {}
+  VORNResult GetType(VORNString&) const override { return VORNResult::NotHandled; }
+};
+
+// Finishes its tasks in the reverse order of their submission.
+class FakeManager : public VORNKelConverterMngr {
+ public:
+  using VORNKelConverterMngr::AddDefinitionToConvert;
+  using VORNKelConverterMngr::FindTaskIdMech;
+  using VORNKelConverterMngr::FindTaskIdVisu;
+  using VORNKelConverterMngr::UpdateVisuStatus;
+  using VORNKelConverterMngr::VORNKelConverterMngr;
+
+  VORNResult Queue(Rep rep, unsigned id, const VORNKelPolicy& policy = {}) {
+    SetActiveRep(rep);
+    return AddDefinitionToConvert(id, VORNIdentifier(this, nullptr), policy);
+  }
+
+  // The convert IDs that are reported until the pass is complete.
+  std::vector<unsigned> Drain() {
+    std::vector<unsigned> ids;
+    unsigned id = 0;
+    while (!IsComplete() && HasDataAvailableFor(id)) ids.push_back(id);
+    return ids;
+  }
+
+  VORNResult answer = VORNResult::Success;
+  std::vector<unsigned> submitted;
+  VORNOptions last_options;
+
+ private:
+  VORNResult DoAddPartDocumentToConvert(unsigned task_id, const VORNIdentifier&,
+                                        VORNOptions& options) override {
+    submitted.push_back(task_id);
+    last_options = options;
+    if (answer.IsSuccess()) running_.push_back(task_id);
+    return answer;
+  }
+  bool DoIsComplete() override { return running_.empty(); }
+  bool DoHasDataAvailable(unsigned& task_id) override {
+    if (running_.empty()) return false;
+    task_id = running_.back();
+    running_.pop_back();
+    return true;
+  }
+  VORNResult DoGetConvertedPartDocumentMech(unsigned, VORNString&, VORNString&) override {
+    return VORNResult::NotHandled;
+  }
+  VORNResult DoGetConvertedPartDocumentVisu(unsigned, VORNString&) override {
+    return VORNResult::NotHandled;
+  }
+  void DoGetPartOptions(const VORNIdentifier&, const VORNString& representations,
+                        VORNOptions& options) override {
+    options.AddOption("Representation", representations);
+  }
+
+  std::vector<unsigned> running_;
+};
+
+class ConverterMngr : public testing::Test {
+ protected:
+  VORNString LastRepresentation() const {
+    VORNString text;
+    manager_.last_options.GetValue("Representation", text);
+    return text;
+  }
+
+  EmptyDocument document_;
+  VORNAssemblyExporter assembly_{document_};
+  FakeManager manager_{assembly_};
+};
+
+TEST_F(ConverterMngr, SubmitsEachKindOfAPartOnce) {
+  for (Rep rep : {Rep::Visualization, Rep::Visualization, Rep::Both, Rep::Mechanical}) {
+    EXPECT_EQ(manager_.Queue(rep, 5), VORNResult::Success);
+  }
+  manager_.Queue(Rep::None, 6);
+  manager_.Queue(Rep::Mechanical, 6);
+  EXPECT_THAT(manager_.submitted, ElementsAre(81, 82, 99));
+}
+
+TEST_F(ConverterMngr, RefusesWhatItCannotIdentify) {
+  EXPECT_EQ(manager_.AddDefinitionToConvert(1, VORNIdentifier(), {}), VORNResult::Failure);
+  EXPECT_EQ(manager_.Queue(Rep::Both, 1U << 28), VORNResult::Failure);
+  EXPECT_THAT(manager_.submitted, ElementsAre());
+}
+
+TEST_F(ConverterMngr, FailedSubmissionCanBeRetriedAndKeepsTheOtherKind) {
+  manager_.Queue(Rep::Visualization, 5);
+  manager_.answer = VORNResult::CannotCreate;
+  EXPECT_EQ(manager_.Queue(Rep::Mechanical, 5), VORNResult::CannotCreate);
+  manager_.answer = VORNResult::Success;
+  manager_.Queue(Rep::Mechanical, 5);
+  manager_.Queue(Rep::Visualization, 5);
+  EXPECT_THAT(manager_.submitted, ElementsAre(81, 82, 82));
+}
+
+TEST_F(ConverterMngr, AsksForTheActiveRepresentationUnlessThePolicySaysOtherwise) {
+  const struct {
+    Rep rep;
+    const char* brep_only;
+    const char* text;
+  } cases[] = {
+      {Rep::Visualization, "1", "Visualization"},
+      {Rep::Mechanical, "0", "BRep+PMI"},
+      {Rep::Both, "1", "BRep+Visualization"},
+      {Rep::None, "0", "BRep+PMI+Visualization"},
+  };
+  unsigned id = 0;
+  for (const auto& [rep, brep_only, text] : cases) {
+    ScopedVariable variable("VORNRepresentationBRepOnly", VORNString(brep_only));
+    manager_.Queue(rep, ++id);
+    EXPECT_EQ(LastRepresentation(), text);
+  }
+  manager_.Queue(Rep::Both, ++id, GeneralPolicy({{"Representation", "Mesh"}}));
+  EXPECT_EQ(LastRepresentation(), "Mesh");
+}
+
+TEST_F(ConverterMngr, ReplaysAFinishedRepresentationInTheOrderOfTheFirstPass) {
+  for (unsigned id : {1, 2, 3}) manager_.Queue(Rep::Mechanical, id);
+  EXPECT_THAT(manager_.Drain(), ElementsAre(3, 2, 1));
+  EXPECT_EQ(manager_.GetActiveRep(), Rep::None);
+
+  for (unsigned id : {2, 3, 1}) manager_.Queue(Rep::Visualization, id);
+  EXPECT_THAT(manager_.Drain(), ElementsAre(1, 3, 2));
+
+  for (Rep rep : {Rep::Mechanical, Rep::Visualization, Rep::Both}) {
+    manager_.SetActiveRep(rep);
+    EXPECT_THAT(manager_.Drain(), ElementsAre(3, 2, 1));
+  }
+  unsigned id = 0;
+  EXPECT_FALSE(manager_.HasDataAvailableFor(id));
+  EXPECT_EQ(id, std::numeric_limits<unsigned>::max());
+}
+
+TEST_F(ConverterMngr, LetsASubclassFindAndCompleteAPartsTasks) {
+  manager_.Queue(Rep::Mechanical, 9);
+  manager_.Queue(Rep::Mechanical, 5);
+  unsigned task = 7;
+  int index = 7;
+  EXPECT_FALSE(manager_.FindTaskIdMech(4, task, index));
+  EXPECT_THAT(std::pair(task, index), testing::Pair(7, -1));
+  EXPECT_FALSE(manager_.FindTaskIdVisu(5, task, index));
+  EXPECT_THAT(std::pair(task, index), testing::Pair(0, 1));
+
+  manager_.UpdateVisuStatus(1, 82);
+  manager_.UpdateVisuStatus(1, 81);
+  manager_.UpdateVisuStatus(2, 81);
+  EXPECT_TRUE(manager_.FindTaskIdVisu(5, task, index));
+  EXPECT_EQ(task, 82U);
+}
+
+}  // namespace
+}  // namespace vornkel::test
