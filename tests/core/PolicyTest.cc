@@ -150,7 +150,7 @@ TEST(Policy, UpdateFillsTheStoredListEvenFromItself) {
 TEST(Policy, RemembersTheLastModelerThatCameWithAUnit) {
   VORNKelPolicy policy;
   const VORNKelOptions list = ListOf({{"Ordo.*.Modeler.Units", 7},
-                                      {"QMX.*.Modeler.Units", 1},
+                                      {"QMX.*.Modeler.Units", 4},
                                       {"Parasolid.*.Modeler.Units", "no int"}});
   policy.AddOrUpdateModelerOptions("Ordo", &list);
   policy.AddOrUpdateModelerOptions("Parasolid", &list);
@@ -158,7 +158,7 @@ TEST(Policy, RemembersTheLastModelerThatCameWithAUnit) {
   EXPECT_EQ(ModelerUnit(policy, "Parasolid"), VORNUnit::Unknown);
 
   policy.AddOrUpdateModelerOptions("QMX", &list);
-  EXPECT_EQ(ModelerUnit(VORNKelPolicy(policy), "QMX"), VORNUnit::Inch);
+  EXPECT_EQ(ModelerUnit(VORNKelPolicy(policy), "QMX"), VORNUnit::Millimeter);
   EXPECT_EQ(ModelerUnit(policy, "Ordo"), VORNUnit::Unknown);
 }
 
