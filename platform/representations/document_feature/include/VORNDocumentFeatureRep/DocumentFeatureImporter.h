@@ -1,0 +1,14 @@
+#pragma once
+
+#include <VORNBase/Export.h>
+#include <VORNVeltrax/Representation.h>
+
+/// Fills a document from a `VORNDocumentFeatureExporter`.
+class VORN_API VORNDocumentFeatureImporter : public VORNImportRepresentation {
+ public:
+  VORNRepType GetType() const override { return VORNRepType::DocumentFeature; }
+
+ protected:
+  explicit VORNDocumentFeatureImporter(VORNDocument* document)
+      : VORNImportRepresentation(document) {}
+};
