@@ -1,0 +1,98 @@
+#include <VORNBoundaryRep/BRepExporter.h>
+#include <VORNKel/EntityDataImpl.h>
+#include <VORNKel/MappingDataImpl.h>
+#include <VORNVeltrax/AttributeExporter.h>
+#include <VORNVeltrax/RepLinker.h>
+
+#include "backend/modeler/TargetDocument.h"
+
+namespace vornkel::modeler {
+namespace {
+
+/// Makes the model's bodies, links them to the source's, and fills the two stores that follow from
+/// those links. Entities outside any body stay untranslated.
+class BRepImporter final : public VORNImportRepresentation {
+ public:
+  explicit BRepImporter(TargetDocument& target)
+      : VORNImportRepresentation(&target), target_(target) {}
+
+  VORNRepType GetType() const override { return VORNRepType::BRep; }
+
+ private:
+  VORNResult DoImport(VORNExportRepresentation* exporter) override {
+    source_ = dynamic_cast<VORNBRepExporter*>(exporter);
+    if (!source_) return VORNResult::NotInitialized;
+    source_->GetAttributeExporter(attributes_);
+
+    VORNIdentifiers bodies;
+    VORNResult result = VORNBRepExporterUtils::GetAllBodies(*source_, bodies);
+    for (const VORNIdentifier& body : bodies) result &= ImportBody(body);
+    PassOver(&VORNBRepExporter::GetNumberOfFreeSurfaces, &VORNBRepExporter::GetFreeSurfaceAt);
+    PassOver(&VORNBRepExporter::GetNumberOfFreeCurves, &VORNBRepExporter::GetFreeCurveAt);
+    PassOver(&VORNBRepExporter::GetNumberOfFreePoints, &VORNBRepExporter::GetFreePointAt);
+    Summarize();
+    return result;
+  }
+
+  VORNResult DoPostProcess() override {
+    VORNDefaultRepLinker* linker = nullptr;
+    target_.GetRepLinker(linker);
+    target_.result().GetMappingDataImpl()->InitializeMappingDataFromRepLinker(linker, false);
+    // A source without attributes leaves the entity data empty, which is no fault of the part.
+    target_.result().GetEntityDataImpl()->InitializeTopologicalEntityData(&target_);
+    return VORNResult::Success;
+  }
+
+  VORNResult ImportBody(const VORNIdentifier& source) {
+    VORNIdentifiers faces, edges, vertices;
+    VORNResult result = VORNBRepExporterUtils::GetAllFacesInBody(*source_, source, faces);
+    result &= VORNBRepExporterUtils::GetAllEdgesInBody(*source_, source, edges);
+    result &= VORNBRepExporterUtils::GetAllVerticesInBody(*source_, source, vertices);
+
+    Body& body = target_.model().bodies.emplace_back();
+    ImportEntity(source, body);
+    for (const VORNIdentifier& face : faces) ImportEntity(face, body.faces.emplace_back());
+    for (const VORNIdentifier& edge : edges) ImportEntity(edge, body.edges.emplace_back());
+    for (const VORNIdentifier& vertex : vertices)
+      ImportEntity(vertex, body.vertices.emplace_back());
+    return result;
+  }
+
+  void ImportEntity(const VORNIdentifier& source, Entity& entity) {
+    entity.tag = ++last_tag_;
+    if (attributes_) attributes_->GetName(source, entity.name);
+    GetRepLinker()->AddLink(
+        source, VORNIdentifier(&entity, source.GetType(), this, TargetDocument::kEntityClassName));
+  }
+
+  void PassOver(VORNResult (VORNBRepExporter::*get_count)(int&),
+                VORNResult (VORNBRepExporter::*get_at)(int, VORNIdentifier&)) {
+    int count = 0;
+    (source_->*get_count)(count);
+    for (int i = 0; i < count; ++i) {
+      if (VORNIdentifier entity; (source_->*get_at)(i, entity).IsSuccess()) {
+        GetRepLinker()->AddLink(entity, VORNIdentifier());
+      }
+    }
+  }
+
+  void Summarize() {
+    InitializeVORNImporterSummary();
+    VORNDefaultImporterSummary* summary = nullptr;
+    GetSummary(summary);
+    summary->AddItem("Bodies", static_cast<int>(target_.model().bodies.size()));
+  }
+
+  TargetDocument& target_;
+  VORNBRepExporter* source_ = nullptr;
+  VORNAttributeExporter* attributes_ = nullptr;
+  unsigned last_tag_ = 0;
+};
+
+}  // namespace
+
+VORNImportRepresentation* NewBRepImporter(TargetDocument& target) {
+  return new BRepImporter(target);
+}
+
+}  // namespace vornkel::modeler

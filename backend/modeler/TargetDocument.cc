@@ -1,0 +1,75 @@
+#include "backend/modeler/TargetDocument.h"
+
+#include <VORNKel/MappingDataImpl.h>
+
+namespace vornkel::modeler {
+namespace {
+
+struct Importer {
+  VORNRepType type;
+  VORNImportRepresentation* (*create)(TargetDocument& target);
+};
+
+constexpr Importer kImporters[] = {
+    {VORNRepType::BRep, NewBRepImporter},
+};
+
+VORNUseCountedHolder<Model> NewModel() {
+  auto model = VORNMakeHolder<Model>();
+  model->kernel = VORNQ9System::GetSystemType();
+  model->unit = model->kernel == VORNSystemType::Parasolid ? VORNUnit::Meter : VORNUnit::Millimeter;
+  return model;
+}
+
+}  // namespace
+
+TargetDocument::TargetDocument() : TargetDocument(NewModel(), VORNKelPartImportResult()) {}
+
+TargetDocument::TargetDocument(const VORNUseCountedHolder<Model>& model,
+                               const VORNKelPartImportResult& result)
+    : VORNDocument(/*for_reading=*/false, /*for_writing=*/true, model->unit),
+      model_(model),
+      result_(result) {
+  model_->AddRef();  // The container's own reference.
+  result_.SetImportedBrepContainer(kModelContainerKind, model_.get(),
+                                   [](void* held) { static_cast<Model*>(held)->Release(); });
+  // Also a part without bodies has PMI and features to record.
+  result_.GetMappingDataImpl()->InitializeMappingData(0);
+}
+
+VORNResult TargetDocument::GetType(VORNString& type) const {
+  type = VORNQ9System::GetSystemName(model_->kernel);
+  return VORNResult::Success;
+}
+
+VORNResult TargetDocument::SetUnit(const VORNUnit& unit) {
+  model_->unit = unit;
+  return VORNDocument::SetUnit(unit);
+}
+
+bool TargetDocument::GetPersistentID(const VORNIdentifier& entity, VORNPersistentID& id) const {
+  if (!entity.IsValid() || entity.GetClassName() != kEntityClassName) return false;
+  id = model_->GetPersistentID(*static_cast<const Entity*>(entity.GetEntity()));
+  return true;
+}
+
+VORNResult TargetDocument::GetSupportedImportRepTypes(const VORNRepTypes& offered,
+                                                      VORNRepTypes& types) const {
+  for (const Importer& importer : kImporters) {
+    if (offered.Contains(importer.type)) types.Add(importer.type);
+  }
+  return VORNResult::Success;
+}
+
+VORNResult TargetDocument::GetNorvaneImportRep(VORNRepType type,
+                                               VORNImportRepresentation*& importer) {
+  for (const Importer& known : kImporters) {
+    if (known.type == type) {
+      importer = known.create(*this);
+      return VORNResult::Success;
+    }
+  }
+  return VORNResult::NotHandled;
+}
+
+}  // namespace vornkel::modeler
