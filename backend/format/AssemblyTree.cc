@@ -1,0 +1,267 @@
+#include "backend/format/AssemblyTree.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+#include <VORNAssemblyRep/AssemblyExporter.h>
+#include <VORNBase/Messages.h>
+
+namespace vornkel::format {
+namespace {
+
+using Types = VORNAssemblyExporter;
+
+constexpr char kPartEntityType[] = "PartEntity";
+
+class TreeReader {
+ public:
+  TreeReader(const Source& source, VORNRepresentation& representation)
+      : source_(source), representation_(representation) {}
+
+  AssemblyTree Read() {
+    AddTopProduct();
+    // A queue, not recursion: a chain of files may be of any length.
+    for (bool top = true; !unread_files_.empty(); top = false) {
+      const Assembly file = std::move(unread_files_.front());
+      unread_files_.pop_front();
+      ReadFile(file, top);
+    }
+    // Paths lead through other files, so they wait until all are read.
+    for (const Assembly& assembly : with_occurrences_) ReadOccurrences(assembly);
+    for (const Assembly& assembly : with_part_entities_) ReadPartEntities(assembly);
+    return std::move(tree_);
+  }
+
+ private:
+  struct Assembly {
+    Definition* definition;
+    Model model;
+  };
+  using DefinitionsById = std::unordered_map<VORNString, const Definition*>;
+  // Canonical path, configuration, and whether it is named as an assembly.
+  using FileKey = std::tuple<VORNString, VORNString, bool>;
+
+  template <class T>
+  T& Make(const char* type) {
+    return source_.entities.AddUnlisted<T>(type, &representation_);
+  }
+
+  static void Describe(Definition& definition, Json object) {
+    definition.attributes.Read(object);
+    if (const Json up = object["up"]) definition.orientation = up.Enum(kOrientations);
+  }
+
+  void AddTopProduct() {
+    const Model& model = source_.model;
+    auto& product = Make<Definition>(Types::VORNAssemblyTypeComponentDefinition);
+    product.is_assembly = true;
+    product.file = model.Path();
+    product.attributes.name = model.Path().GetNameWithoutLastExtension();
+    Describe(product, model.Object());
+    product.id = model.Object()["id"].Get(product.attributes.name);
+    by_file_[{model.Path().GetCanonical().GetPath(), "", true}] = &product;
+    unread_files_.push_back({&product, model});
+
+    auto& root = Make<Instance>(Types::VORNAssemblyTypeComponentInstance);
+    root.id = product.id;
+    root.attributes.name = product.attributes.name;
+    root.definition = &product;
+    root.configuration = model.ConfigurationName();
+    tree_.root = &root;
+  }
+
+  void ReadFile(const Assembly& file, bool top) {
+    DefinitionsById definitions;
+    std::vector<Assembly> assemblies = {file};
+    for (Json json : file.model["definitions"].Elements()) {
+      const Definition& definition = ReadDefinition(json, file.model, assemblies);
+      const VORNString id = ReadId(json["id"]);
+      if (!definitions.emplace(id, &definition).second) FailUsedTwice(json["id"]);
+    }
+    for (const Assembly& assembly : assemblies) {
+      ReadInstances(assembly, definitions);
+      if (assembly.model["occurrences"]) with_occurrences_.push_back(assembly);
+      // Only the top file's own data is read, and that is what refers to part entities.
+      if (top && assembly.model["partEntities"]) with_part_entities_.push_back(assembly);
+    }
+  }
+
+  const Definition& ReadDefinition(Json json, const Model& file, std::vector<Assembly>& inlined) {
+    const bool is_assembly = static_cast<bool>(json["assembly"]);
+    if (is_assembly == static_cast<bool>(json["part"])) {
+      json.Fail("a definition has either a \"part\" or an \"assembly\"");
+    }
+    const Json contents = json[is_assembly ? "assembly" : "part"];
+    const auto configuration = json["configuration"].Get(VORNString());
+
+    VORNFilePath path = file.Path();
+    Definition** shared = nullptr;
+    if (contents.IsString()) {
+      path = Resolve(file.Path(), ReadId(contents));
+      shared = &by_file_[{path.GetPath(), configuration, is_assembly}];
+      if (*shared) return **shared;
+    }
+
+    auto& definition = Make<Definition>(Types::VORNAssemblyTypeComponentDefinition);
+    definition.attributes.name = ReadId(json["id"]);
+    definition.id = UniquePid(definition.attributes.name, file.Path());
+    definition.is_assembly = is_assembly;
+    definition.file = path;
+    definition.configuration = configuration;
+    if (shared) {
+      *shared = &definition;
+      definition.saved_path = ReadId(contents);
+    } else {
+      definition.inline_model = file.Inline(contents);
+    }
+    if (const std::optional<Model> model = OpenModel(definition)) {
+      Describe(definition, model->Object());
+      if (is_assembly && shared) unread_files_.push_back({&definition, *model});
+      if (is_assembly && !shared) inlined.push_back({&definition, *model});
+    }
+    Describe(definition, json);
+    return definition;
+  }
+
+  static VORNFilePath Resolve(const VORNFilePath& referrer, const VORNString& saved_path) {
+    const VORNFilePath path(saved_path);
+    return (path.IsAbsolute() ? path : referrer.GetDirectory() + saved_path).GetCanonical();
+  }
+
+  // Nothing for a part in a file of its own, and for a sub-assembly whose file is missing.
+  std::optional<Model> OpenModel(const Definition& definition) {
+    std::optional<Model> model = definition.inline_model;
+    if (!model && definition.is_assembly) {
+      if (definition.file.DoesFileExist()) {
+        model = Model::Open(definition.file);
+      } else {
+        missing_.insert(&definition);
+      }
+    }
+    if (model && !definition.configuration.empty()) {
+      model->SelectConfiguration(definition.configuration);
+    }
+    return model;
+  }
+
+  // A process that opens a definition's file as the top one finds the definition by its PID. The
+  // first to have an id keeps it, as it does there; any other gets a PID that is not found there,
+  // rather than one that finds another part.
+  VORNString UniquePid(VORNString id, const VORNFilePath& file) {
+    if (pids_.insert(id).second) return id;
+    id += "@" + file.GetCanonical().GetPath();
+    while (!pids_.insert(id).second) id += "+";
+    return id;
+  }
+
+  void ReadInstances(const Assembly& assembly, const DefinitionsById& definitions) {
+    auto& by_id = instances_by_id_[assembly.definition];
+    for (Json json : assembly.model["instances"].Required().Elements()) {
+      auto& instance = Make<Instance>(Types::VORNAssemblyTypeComponentInstance);
+      instance.id = instance.attributes.name = ReadId(json["id"]);
+      if (!by_id.emplace(instance.id, &instance).second) FailUsedTwice(json["id"]);
+      instance.attributes.Read(json);
+      instance.placement = ReadPlacement(json, assembly.model).value_or(kIdentity);
+
+      const Json id = json["definition"];
+      const auto definition = definitions.find(ReadId(id));
+      if (definition == definitions.end())
+        id.Fail("no definition has the id \"" + ReadId(id) + "\"");
+      instance.definition = definition->second;
+      instance.configuration = json["configuration"].Get(instance.definition->configuration);
+      assembly.definition->instances.push_back(&instance);
+    }
+  }
+
+  std::optional<Placement> ReadPlacement(Json json, const Model& model) const {
+    const auto rotation = json["rotation"].Optional<std::array<double, 9>>();
+    const auto translation = json["translation"].Optional<std::array<double, 3>>();
+    if (!rotation && !translation) return std::nullopt;
+
+    Placement placement = kIdentity;
+    if (rotation) std::ranges::copy(*rotation, placement.begin());
+    if (translation) {
+      const double factor = VORNUnitValue::GetScalingFactor(model.Unit(), source_.model.Unit());
+      std::ranges::transform(*translation, placement.end() - translation->size(),
+                             [factor](double length) { return length * factor; });
+    }
+    return placement;
+  }
+
+  void ReadOccurrences(const Assembly& assembly) {
+    for (Json json : assembly.model["occurrences"].Elements()) {
+      Path& path = ReadPath(json["path"], *assembly.definition);
+      path.attributes.Read(json);
+      path.placement = ReadPlacement(json, assembly.model);
+      if (path.instances.size() == json["path"].Elements().size()) {
+        tree_.occurrences.push_back(&path);
+      } else {
+        VORNWarningEvent::Fire("An occurrence inside the missing file " +
+                               path.instances.back()->definition->file.GetPath() + " is left out.");
+      }
+    }
+  }
+
+  void ReadPartEntities(const Assembly& assembly) {
+    for (Json json : assembly.model["partEntities"].Elements()) {
+      json["id"].Required();
+      auto& part_entity = source_.entities.Add<PartEntity>(
+          json, Types::VORNAssemblyTypePartEntityWithComponentDefinitionPath, &representation_);
+      part_entity.path = &ReadPath(json["path"], *assembly.definition);
+      auto& entity = Make<Entity>(kPartEntityType);
+      entity.id = ReadId(json["entity"]);
+      part_entity.entity = &entity;
+      tree_.part_entities.push_back(&part_entity);
+    }
+  }
+
+  // The path stops short at a sub-assembly whose file is missing.
+  Path& ReadPath(Json ids, const Definition& owner) {
+    auto& path = Make<Path>(Types::VORNAssemblyTypeComponentDefinitionPath);
+    path.owner = &owner;
+    const Definition* parent = &owner;
+    for (Json id : ids.Required().Elements()) {
+      if (missing_.contains(parent)) break;
+      const auto& by_id = instances_by_id_[parent];
+      const auto instance = by_id.find(ReadId(id));
+      if (instance == by_id.end()) {
+        id.Fail("\"" + parent->attributes.name + "\" has no instance \"" + ReadId(id) + "\"");
+      }
+      path.instances.push_back(instance->second);
+      parent = instance->second->definition;
+    }
+    if (path.instances.empty()) ids.Fail("a path cannot be empty");
+    return path;
+  }
+
+  [[noreturn]] static void FailUsedTwice(Json id) {
+    id.Fail("\"" + ReadId(id) + "\" is used twice");
+  }
+
+  const Source& source_;
+  VORNRepresentation& representation_;
+  AssemblyTree tree_;
+
+  std::deque<Assembly> unread_files_;
+  std::vector<Assembly> with_occurrences_;
+  std::vector<Assembly> with_part_entities_;
+
+  std::map<FileKey, Definition*> by_file_;
+  std::unordered_set<VORNString> pids_;
+  std::unordered_set<const Definition*> missing_;
+  std::unordered_map<const Definition*, std::unordered_map<VORNString, const Instance*>>
+      instances_by_id_;
+};
+
+}  // namespace
+
+AssemblyTree ReadAssemblyTree(const Source& source, VORNRepresentation& representation) {
+  return TreeReader(source, representation).Read();
+}
+
+}  // namespace vornkel::format

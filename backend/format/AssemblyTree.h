@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "backend/format/Reader.h"
+
+namespace vornkel::format {
+
+/// Three rows of a rotation, then a translation in the unit of the top file.
+using Placement = std::array<double, 12>;
+
+inline constexpr Placement kIdentity = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+
+struct Instance;
+
+struct Definition : Entity {
+  bool is_assembly = false;
+  VORNFilePath file;
+  VORNString saved_path;  ///< As the assembly spells it; empty for an inline definition.
+  std::optional<Model> inline_model;
+  VORNString configuration;
+  std::optional<VORNOrientation> orientation;
+  std::vector<const Instance*> instances;
+};
+
+struct Instance : Entity {
+  const Definition* definition = nullptr;
+  Placement placement = kIdentity;
+  VORNString configuration;
+};
+
+struct Path : Entity {
+  const Definition* owner = nullptr;
+  std::vector<const Instance*> instances;
+  std::optional<Placement> placement;
+};
+
+/// An entity of a part, seen through a path.
+struct PartEntity : Entity {
+  const Path* path = nullptr;
+  const Entity* entity = nullptr;  ///< Only its id is known.
+};
+
+/// An assembly with the sub-assemblies of all its files. It may contain itself.
+struct AssemblyTree {
+  const Instance* root = nullptr;  ///< Places the top product.
+  std::vector<const Path*> occurrences;
+  std::vector<const PartEntity*> part_entities;
+};
+
+/// Opens each sub-assembly's file once, and no part's. A file that is not there is left empty.
+AssemblyTree ReadAssemblyTree(const Source& source, VORNRepresentation& representation);
+
+}  // namespace vornkel::format

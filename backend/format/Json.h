@@ -1,0 +1,151 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include <VORNBase/FilePath.h>
+#include <VORNBase/Point3D.h>
+#include <VORNBase/String.h>
+#include <VORNBase/Value.h>
+
+#include "core/EnumNames.h"
+
+namespace vornkel::format {
+
+/// A fault in a file. The message names the file and the place.
+class FormatError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class JsonFile;
+
+/// A place in a JSON file: a value, or a member that is absent. Whatever is asked of it is checked,
+/// and throws `FormatError` when the file has something else. Good for as long as its file.
+///
+///     const double diameter = hole["diameter"].Get<double>();
+///     const bool blind = hole["blind"].Get(false);
+///     for (Json face : hole["faces"].Elements()) ...
+class Json {
+ public:
+  /// A place that is absent and in no file.
+  Json() = default;
+
+  /// Whether the value is there.
+  explicit operator bool() const { return node_ && !missing_key_; }
+  bool IsString() const;
+  bool IsNumber() const;
+  bool IsArray() const;
+  bool IsObject() const;
+
+  /// A member of an object; the members of what is absent are absent. `key` must outlive the
+  /// result.
+  Json operator[](const char* key) const;
+  /// The elements of an array; what is absent has none.
+  std::vector<Json> Elements() const;
+  /// This place, unless it is absent.
+  const Json& Required() const;
+
+  /// The value as a bool, an int, a float, a double, a VORNString, a VORNValue (any of those), a
+  /// VORNPoint3D, or a std::array or std::vector of such.
+  template <class T>
+  T Get() const {
+    T value{};
+    Read(value);
+    return value;
+  }
+  template <class T>
+  T Get(T fallback) const {
+    return *this ? Get<T>() : fallback;
+  }
+  template <class T>
+  std::optional<T> Optional() const {
+    return *this ? std::optional<T>(Get<T>()) : std::nullopt;
+  }
+  /// Overwrites `value` if the place is there.
+  template <class T>
+  void Update(T& value) const {
+    if (*this) Read(value);
+  }
+
+  /// The enumerator that the string names.
+  template <class E, std::size_t N>
+  E Enum(const EnumName<E> (&names)[N]) const {
+    const auto text = Get<VORNString>();
+    for (const auto& [value, name] : names) {
+      if (text == name) return value;
+    }
+    VORNString choices;
+    for (const auto& [value, name] : names)
+      choices += VORNString(choices.empty() ? "" : ", ") + name;
+    Fail("\"" + text + "\" is none of " + choices);
+  }
+  template <class E, std::size_t N>
+  E Enum(const EnumName<E> (&names)[N], E fallback) const {
+    return *this ? Enum(names) : fallback;
+  }
+
+  /// Throws "<file>: at <JSON pointer>: <problem>".
+  [[noreturn]] void Fail(const VORNString& problem) const;
+
+ private:
+  friend class JsonFile;
+
+  Json(const JsonFile* file, const void* node, const char* missing_key = nullptr)
+      : file_(file), node_(node), missing_key_(missing_key) {}
+
+  void Expect(bool satisfied, const char* kind) const;
+
+  void Read(bool& value) const;
+  void Read(int& value) const;
+  void Read(float& value) const;
+  void Read(double& value) const;
+  void Read(VORNString& value) const;
+  void Read(VORNValue& value) const;
+  void Read(VORNPoint3D& value) const;
+  template <class T>
+  void Read(std::optional<T>& value) const {
+    value = Get<T>();
+  }
+  template <class T>
+  void Read(std::vector<T>& values) const {
+    values.clear();
+    for (const Json& element : Required().Elements()) values.push_back(element.Get<T>());
+  }
+  template <class T, std::size_t N>
+  void Read(std::array<T, N>& values) const {
+    const std::vector<Json> elements = Required().Elements();
+    if (elements.size() != N) Fail("expected " + VORNStringFromULong(N) + " elements");
+    for (std::size_t i = 0; i < N; ++i) elements[i].Read(values[i]);
+  }
+
+  const JsonFile* file_ = nullptr;
+  const void* node_ = nullptr;         // The parser's value; for an absent member, the object.
+  const char* missing_key_ = nullptr;  // Set for an absent member.
+};
+
+/// A parsed file.
+class JsonFile {
+ public:
+  /// Readers may recurse: no file nests deeper than this.
+  static constexpr int kMaxDepth = 512;
+
+  /// Throws `FormatError` when the file cannot be read or is not JSON.
+  explicit JsonFile(VORNFilePath path);
+  ~JsonFile();
+
+  const VORNFilePath& Path() const { return path_; }
+  Json Root() const;
+
+ private:
+  struct Tree;
+
+  VORNFilePath path_;
+  std::unique_ptr<const Tree> tree_;
+};
+
+}  // namespace vornkel::format
