@@ -59,7 +59,7 @@ class BRepImporter final : public VORNImportRepresentation {
   }
 
   void ImportEntity(const VORNIdentifier& source, Entity& entity) {
-    entity.tag = ++last_tag_;
+    entity.tag = ++target_.model().last_tag;
     if (attributes_) attributes_->GetName(source, entity.name);
     GetRepLinker()->AddLink(
         source, VORNIdentifier(&entity, source.GetType(), this, TargetDocument::kEntityClassName));
@@ -86,7 +86,6 @@ class BRepImporter final : public VORNImportRepresentation {
   TargetDocument& target_;
   VORNBRepExporter* source_ = nullptr;
   VORNAttributeExporter* attributes_ = nullptr;
-  unsigned last_tag_ = 0;
 };
 
 }  // namespace

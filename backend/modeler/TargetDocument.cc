@@ -1,6 +1,7 @@
 #include "backend/modeler/TargetDocument.h"
 
 #include <VORNKel/MappingDataImpl.h>
+#include <VORNVeltrax/RepLinker.h>
 
 namespace vornkel::modeler {
 namespace {
@@ -12,6 +13,7 @@ struct Importer {
 
 constexpr Importer kImporters[] = {
     {VORNRepType::BRep, NewBRepImporter},
+    {VORNRepType::PMI, NewPMIImporter},
 };
 
 VORNUseCountedHolder<Model> NewModel() {
@@ -59,6 +61,19 @@ VORNResult TargetDocument::GetSupportedImportRepTypes(const VORNRepTypes& offere
     if (offered.Contains(importer.type)) types.Add(importer.type);
   }
   return VORNResult::Success;
+}
+
+VORNResult TargetDocument::AddConstructionGeometry(const VORNIdentifier& source,
+                                                   VORNRepresentation& maker,
+                                                   VORNIdentifier& target) {
+  if (!source.IsValid()) return VORNResult::Failure;
+  Entity& entity = model_->construction_geometry.emplace_back();
+  entity.tag = ++model_->last_tag;
+  target = VORNIdentifier(&entity, source.GetType(), &maker, kEntityClassName);
+
+  VORNDefaultRepLinker* linker = nullptr;
+  GetRepLinker(linker, /*create=*/true);
+  return linker->AddLink(source, target);
 }
 
 VORNResult TargetDocument::GetNorvaneImportRep(VORNRepType type,

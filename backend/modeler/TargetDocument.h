@@ -27,6 +27,10 @@ class TargetDocument : public VORNDocument {
   VORNResult GetSupportedImportRepTypes(const VORNRepTypes& offered,
                                         VORNRepTypes& types) const override;
 
+  /// Makes an entity for a `source` that lies in no body, and links the two.
+  VORNResult AddConstructionGeometry(const VORNIdentifier& source, VORNRepresentation& maker,
+                                     VORNIdentifier& target);
+
   /// The class name of the identifiers that point at an `Entity` of a model.
   static constexpr char kEntityClassName[] = "Entity";
 
@@ -40,5 +44,6 @@ class TargetDocument : public VORNDocument {
 
 // The importers of a target document, each in the file of its name.
 VORNImportRepresentation* NewBRepImporter(TargetDocument& target);
+VORNImportRepresentation* NewPMIImporter(TargetDocument& target);
 
 }  // namespace vornkel::modeler

@@ -37,6 +37,8 @@ struct VORNKELMODELER_API Model : VORNUseCounted {
   VORNSystemType kernel = VORNSystemType::None;
   VORNUnit unit = VORNUnit::Unknown;
   std::deque<Body> bodies;
+  std::deque<Entity> construction_geometry;  ///< What lies in no body, but is referred to.
+  unsigned last_tag = 0;
 };
 
 }  // namespace vornkel::modeler
