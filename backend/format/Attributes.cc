@@ -19,7 +19,7 @@ VORNPropertyValueType NaturalType(const VORNValue& value) {
     case VORNValue::VORNValueType::Double:
       return VORNPropertyValueType::Double;
     case VORNValue::VORNValueType::Bool:
-      return VORNPropertyValueType::Logical;
+      return VORNPropertyValueType::Boolean;
     default:
       return VORNPropertyValueType::String;
   }

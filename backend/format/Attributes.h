@@ -46,7 +46,7 @@ struct Attributes {
 
 inline constexpr EnumName<VORNPropertyValueType> kPropertyTypes[] = {
     {VORNPropertyValueType::String, "string"}, {VORNPropertyValueType::Integer, "integer"},
-    {VORNPropertyValueType::Double, "double"}, {VORNPropertyValueType::Logical, "logical"},
+    {VORNPropertyValueType::Double, "double"}, {VORNPropertyValueType::Boolean, "boolean"},
     {VORNPropertyValueType::Date, "date"},
 };
 

@@ -14,7 +14,7 @@ enum class VORNPropertyValueType : int {
   String = 1,
   Integer = 2,
   Double = 3,
-  Logical = 4,
+  Boolean = 4,
   Date = 5
 };
 

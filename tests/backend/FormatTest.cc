@@ -1,0 +1,293 @@
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <VORNAssemblyRep/AssemblyExporter.h>
+#include <VORNBase/Property.h>
+#include <VORNBoundaryRep/BRepExporter.h>
+#include <VORNVeltrax/AttributeExporter.h>
+#include <VORNVeltrax/DocumentImpl.h>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/Files.h"
+
+namespace vornkel::test {
+namespace {
+
+/// A file in millimetres with these members.
+std::string File(const std::string& members) {
+  return R"({"vkel": 1, "unit": "mm", )" + members + "}";
+}
+
+VORNString SourceId(const VORNIdentifier& entity) {
+  VORNPersistentID id;
+  VORNString text;
+  if (entity.GetPersistentID(id)) id.GetPIDString(text);
+  return text;
+}
+
+template <class Exporter>
+Exporter& ExporterOf(VORNDocument& document, VORNRepType type) {
+  VORNExportRepresentation* exporter = nullptr;
+  const VORNResult result = document.GetExportRep(type, exporter);
+  if (!exporter) throw std::runtime_error(result.GetMessage().str());
+  return static_cast<Exporter&>(*exporter);
+}
+
+VORNIdentifier FirstBody(VORNDocument& document) {
+  VORNIdentifier body;
+  ExporterOf<VORNBRepExporter>(document, VORNRepType::BRep).GetBodyAt(0, body);
+  return body;
+}
+
+class FormatTest : public testing::Test {
+ protected:
+  VORNResult Load(const VORNString& path) {
+    VORIDocumentImpl impl{VORNFilePath(path)};
+    VORNDocument* document = nullptr;
+    const VORNResult opened = impl.GetSourceDocument(context_.get(), document);
+    document_ = document;
+    return document ? document->Load() : opened;
+  }
+
+  void Open(const std::string& members) {
+    const VORNResult result = Load(directory_.Write("top.vkel", File(members)));
+    if (result.IsFailure()) throw std::runtime_error(result.GetMessage().str());
+  }
+
+  VORNAssemblyExporter& Assembly() {
+    return ExporterOf<VORNAssemblyExporter>(*document_, VORNRepType::Assembly);
+  }
+
+  /// The component at these indices below the top product.
+  VORNIdentifier Component(const std::vector<int>& indices) {
+    VORNIdentifier component;
+    Assembly().GetComponent(0, component);
+    for (int index : indices) {
+      EXPECT_EQ(Assembly().GetComponent(DefinitionOf(component), index, component),
+                VORNResult::Success);
+    }
+    return component;
+  }
+
+  VORNIdentifier DefinitionOf(const VORNIdentifier& component) {
+    VORNIdentifier definition;
+    Assembly().GetDefinition(component, definition);
+    return definition;
+  }
+
+  VORNResult LoadPart(const std::vector<int>& indices, VORNDocumentHandle& part) {
+    const VORNIdentifier definition = DefinitionOf(Component(indices));
+    Assembly().CreateDefinitionEmptyDocument(definition, nullptr, part);
+    return Assembly().LoadDefinitionDocument(definition, part);
+  }
+
+  VORNAttributeExporter& AttributesOf(const VORNIdentifier& entity) {
+    VORNAttributeExporter* attributes = nullptr;
+    static_cast<VORNExportRepresentation*>(entity.GetRepresentation())
+        ->GetAttributeExporter(attributes);
+    return *attributes;
+  }
+
+  ScratchDirectory directory_;
+  VORNConverterHandle context_ = new VORNConverter;
+  VORNDocumentHandle document_;
+};
+
+TEST_F(FormatTest, AFaultNamesTheFileAndThePlace) {
+  const std::string one_part = R"("definitions": [{"id": "p", "part": "p.vkel"}], )";
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "line 1"},
+      {"{\"vkel\": 1,\n \"bodies\": [", "line 2"},
+      {"[]", "at the top: expected an object"},
+      {"{}", "at /vkel: is missing"},
+      {R"({"vkel": 2})", "at /vkel: this version"},
+      {R"({"vkel": 1, "unit": "cubit"})", "at /unit: \"cubit\" is no unit"},
+      {std::string(100'000, '[') + std::string(100'000, ']'), "nests too deeply"},
+      {File(R"("header": {"tolerance": 1e999})"), "overflow"},
+      {File(R"("activeConfiguration": "A")"), "at /activeConfiguration"},
+      {File(R"("bodies": {})"), "at /bodies: expected an array"},
+      {File(R"("bodies": [{"id": "b", "faces": [{"id": "f"}, {}]}])"),
+       "at /bodies/0/faces/1/id: is missing"},
+      {File(R"("bodies": [{"id": "b", "edges": [{"id": "b"}]}])"), "\"b\" is used twice"},
+      {File(R"("bodies": [{"id": "b", "color": [1, 0]}])"), "color: expected 3 elements"},
+      {File(R"("bodies": [{"id": "b", "color": [255, 0, 0]}])"), "between 0 and 1"},
+      {File(R"("bodies": [{"id": "b", "layer": 4294967297}])"), "layer: expected a whole number"},
+      {File(R"("bodies": [{"id": "b", "lineType": "wavy"}])"), "\"wavy\" is none of solid, dashed"},
+      {File(R"("definitions": [{"id": "p"}], "instances": [])"), "at /definitions/0: a definition"},
+      {File(R"("instances": [{"id": "i", "definition": "q"}])"), "no definition has the id \"q\""},
+      {File(one_part + R"("instances": [{"id": "i", "definition": "p"}],
+                          "occurrences": [{"path": ["i", "j"]}])"),
+       "at /occurrences/0/path/1: \"p\" has no instance \"j\""},
+  };
+  for (const auto& [text, expected] : cases) {
+    const VORNResult result = Load(directory_.Write("bad.vkel", text));
+    const std::string message = result.GetMessage().str();
+    EXPECT_TRUE(result.IsDeterminedFailure()) << expected;
+    EXPECT_TRUE(message.starts_with(directory_.PathOf("bad.vkel").str())) << message;
+    EXPECT_NE(message.find(expected), std::string::npos) << message;
+  }
+  EXPECT_TRUE(Load(directory_.PathOf("none.vkel")).GetMessage().str().ends_with("no such file"));
+}
+
+TEST_F(FormatTest, BodiesHaveEntitiesWithIdsAndAttributes) {
+  Open(R"("bodies": [{"id": "b", "faces": [{"id": "f1"}, {"id": "f2", "alpha": 0.5}],
+          "edges": [{"id": "e", "lineType": "dotted", "hidden": true, "persistentNames": ["x", "y"]}],
+          "userProperties": [{"properties": [{"name": "Mass", "value": 0.1234567891}]}],
+          "material": [{"name": "Density", "value": 7850, "unit": "kg/m3"}]}])");
+  auto& brep = ExporterOf<VORNBRepExporter>(*document_, VORNRepType::BRep);
+  const VORNIdentifier body = FirstBody(*document_);
+  VORNAttributeExporter& attributes = AttributesOf(body);
+  VORNIdentifiers entities;
+  VORNBRepExporterUtils::GetAllFacesInBody(brep, body, entities);
+  VORNBRepExporterUtils::GetAllEdgesInBody(brep, body, entities);
+  VORNBRepExporterUtils::GetAllVerticesInBody(brep, body, entities);
+  ASSERT_EQ(entities.size(), 3u);
+  EXPECT_EQ(SourceId(entities[1]), "f2");
+  EXPECT_TRUE(entities[2].GetType() == VORNBRepExporter::VORNBRepTypeEdge);
+
+  std::array<double, 4> rgba{};
+  EXPECT_TRUE(attributes.GetColor(entities[0], rgba.data()).IsFailure());
+  attributes.GetColor(entities[1], rgba.data());
+  EXPECT_EQ(rgba, (std::array<double, 4>{-1, -1, -1, 0.5}));
+
+  bool show = true;
+  auto font = VORN_Attribute_Line_Font::Unknown;
+  VORNString name, value;
+  attributes.GetShow(entities[2], show);
+  attributes.GetLineStyle(entities[2], font);
+  attributes.GetPNameAt(entities[2], 1, name);
+  EXPECT_FALSE(show);
+  EXPECT_EQ(font, VORN_Attribute_Line_Font::Dotted);
+  EXPECT_EQ(name, "y");
+
+  VORNIdentifier list;
+  int type = 0;
+  attributes.GetIthUserProperties(0, body, list);
+  attributes.GetUserPropertyAt(list, 0, name, value, type);
+  EXPECT_EQ(value, "0.1234567891");
+  EXPECT_EQ(type, static_cast<int>(VORNPropertyValueType::Double));
+
+  VORNIdentifiers material;
+  attributes.GetMaterialProperties(body, material);
+  ASSERT_EQ(material.size(), 1u);
+  EXPECT_EQ(static_cast<VORNParamInfo*>(material[0].GetEntity())->value, VORNValue(7850.0));
+
+  // Identifiers of the wrong kind, and indices outside the list, are refused.
+  VORNIdentifier face;
+  EXPECT_TRUE(brep.GetFaceAt(entities[0], 0, face).IsFailure());
+  EXPECT_TRUE(brep.GetFaceAt(material[0], 0, face).IsFailure());
+  EXPECT_TRUE(brep.GetFaceAt(body, -1, face).IsFailure());
+  EXPECT_TRUE(brep.GetFaceAt(body, 2, face).IsFailure());
+}
+
+TEST_F(FormatTest, AConfigurationReplacesSectionsAndEarlierIdentifiersStayGood) {
+  Open(R"("bodies": [{"id": "short"}], "activeConfiguration": "Short",
+          "configurations": [{"name": "Long", "bodies": [{"id": "long"}]}, {"name": "Short"}])");
+  VORNFileHeader* header = nullptr;
+  document_->GetFileHeader(header);
+  VORNValue second;
+  header->GetValue(VORNFileHeader::ConfigurationNameKey(1), second);
+  EXPECT_EQ(second, VORNValue("Short"));
+  const VORNIdentifier before = FirstBody(*document_);
+
+  for (const char* name : {"Long", "Unheard of"}) {
+    context_->AddUserOption("vkel.*.Reader.ConfigName", name);
+    document_->ProcessUserOptions();
+    EXPECT_EQ(SourceId(FirstBody(*document_)), "long") << name;
+  }
+  EXPECT_EQ(SourceId(before), "short");
+}
+
+TEST_F(FormatTest, FilesJoinIntoOneTreeInTheTopFilesUnit) {
+  directory_.Write("sub/unit.vkel", R"({"vkel": 1, "unit": "in", "name": "Unit",
+      "definitions": [{"id": "screw", "part": "../bolt.vkel"}, {"id": "shim", "part": {}},
+                      {"id": "top", "assembly": "../top.vkel"}],
+      "instances": [{"id": "a", "definition": "screw", "translation": [1, 0, 0],
+                     "rotation": [0, 1, 0, -1, 0, 0, 0, 0, 1]},
+                    {"id": "b", "definition": "shim"}, {"id": "c", "definition": "top"}]})");
+  Open(R"("definitions": [{"id": "bolt", "part": "bolt.vkel"}, {"id": "shim", "part": {}},
+                          {"id": "unit", "assembly": "sub/unit.vkel"}],
+          "instances": [{"id": "a", "definition": "bolt"}, {"id": "b", "definition": "shim"},
+                        {"id": "c", "definition": "unit"}])");
+
+  EXPECT_EQ(DefinitionOf(Component({2, 0})), DefinitionOf(Component({0}))) << "one file, one part";
+  EXPECT_EQ(DefinitionOf(Component({2, 2})), DefinitionOf(Component({}))) << "it contains itself";
+  EXPECT_EQ(SourceId(DefinitionOf(Component({1}))), "shim");
+  EXPECT_TRUE(SourceId(DefinitionOf(Component({2, 1}))).str().starts_with("shim@"));
+  int parts = 0;
+  Assembly().GetUniquePartsCount(parts);
+  EXPECT_EQ(parts, 3);
+  VORNString name;
+  Assembly().GetDefinitionName(DefinitionOf(Component({2})), name);
+  EXPECT_EQ(name, "Unit");
+
+  std::array<double, 12> placement{};
+  double scale = 0;
+  Assembly().GetTransform(Component({2, 0}), placement.data(), scale);
+  EXPECT_EQ(placement, (std::array<double, 12>{0, 1, 0, -1, 0, 0, 0, 0, 1, 25.4, 0, 0}));
+}
+
+TEST_F(FormatTest, PartsAreReadOnlyWhenAskedFor) {
+  directory_.Write("shaft.vkel", File(R"("configurations": [
+      {"name": "Short", "bodies": [{"id": "short"}]}, {"name": "Long", "bodies": [{"id": "long"}]}])"));
+  directory_.Write("broken.vkel", "{");
+  Open(R"("definitions": [{"id": "a", "part": {"unit": "in", "bodies": [{"id": "inline"}]}},
+                          {"id": "b", "part": "shaft.vkel", "configuration": "Long"},
+                          {"id": "c", "part": "broken.vkel"}, {"id": "d", "part": "top.vkel"}],
+          "instances": [{"id": "a", "definition": "a"}, {"id": "b", "definition": "b"},
+                        {"id": "c", "definition": "c"}, {"id": "d", "definition": "d"}])");
+
+  VORNDocumentHandle part;
+  ASSERT_EQ(LoadPart({0}, part), VORNResult::Success);
+  Assembly().ReleaseDefinitionDocument(part);
+  EXPECT_EQ(SourceId(FirstBody(*part)), "inline");
+  VORNFileHeader* header = nullptr;
+  ASSERT_EQ(part->GetFileHeader(header), VORNResult::Success);
+  VORNValue unit;
+  header->GetValue(VORNFileHeader::UNITS, unit);
+  EXPECT_EQ(unit, VORNValue("in"));
+
+  ASSERT_EQ(LoadPart({1}, part), VORNResult::Success);
+  EXPECT_EQ(SourceId(FirstBody(*part)), "long");
+  EXPECT_NE(LoadPart({2}, part).GetMessage().str().find("broken.vkel"), std::string::npos);
+  EXPECT_TRUE(LoadPart({3}, part).GetMessage().str().ends_with("is an assembly"));
+}
+
+TEST_F(FormatTest, PathsLeadToOccurrencesAndPartEntitiesButNotIntoMissingFiles) {
+  Open(R"("definitions": [{"id": "p", "part": "p.vkel"}, {"id": "gone", "assembly": "gone.vkel"},
+              {"id": "sub", "assembly": {"instances": [{"id": "p-1", "definition": "p"}]}}],
+          "instances": [{"id": "gone-1", "definition": "gone"}, {"id": "sub-1", "definition": "sub"}],
+          "occurrences": [{"path": ["gone-1", "x"]}, {"path": ["sub-1", "p-1"], "pickable": false}],
+          "partEntities": [{"id": "e", "path": ["sub-1", "p-1"], "entity": "face-7"}])");
+  int count = 0;
+  Assembly().GetComponentDefinitionPathCount(count);
+  ASSERT_EQ(count, 1);
+
+  VORNIdentifier occurrence, with_path, path, entity;
+  Assembly().GetComponentDefinitionPath(0, occurrence);
+  bool pickable = true;
+  AttributesOf(occurrence).GetPick(occurrence, pickable);
+  EXPECT_FALSE(pickable);
+  double placement[12], scale;
+  EXPECT_TRUE(Assembly().GetTransform(occurrence, placement, scale).IsFailure());
+
+  Assembly().GetPartEntityWithComponentDefinitionPath(0, with_path);
+  Assembly().GetComponentDefinitionPath(with_path, path);
+  Assembly().GetPartEntity(with_path, entity);
+  EXPECT_EQ(SourceId(entity), "face-7");
+
+  for (const VORNIdentifier& each : {occurrence, path}) {
+    VORNIdentifier owner, last;
+    Assembly().GetOwnerComponentDefinition(each, owner);
+    Assembly().GetLength(each, count);
+    Assembly().GetComponentInstance(each, count - 1, last);
+    EXPECT_EQ(owner, DefinitionOf(Component({})));
+    EXPECT_EQ(last, Component({1, 0}));
+  }
+}
+
+}  // namespace
+}  // namespace vornkel::test
