@@ -9,6 +9,7 @@ namespace vornkel::format {
 // Each is defined in the file of its reader.
 ReadSection ReadAssembly;
 ReadSection ReadBodies;
+ReadSection ReadManufacturing;
 
 /// A member of a model that is one representation. A model offers those that it has.
 struct Section {
@@ -21,6 +22,7 @@ struct Section {
 inline constexpr Section kSections[] = {
     {"instances", VORNRepType::Assembly, ReadAssembly},
     {"bodies", VORNRepType::BRep, ReadBodies},
+    {"manufacturing", VORNRepType::Manufacturing, ReadManufacturing},
 };
 
 }  // namespace vornkel::format
