@@ -1,12 +1,17 @@
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#include <utility>
 
 #include <VORNBase/Exception.h>
 #include <VORNMultiProc/Streams.h>
 
+VORNIPCOutStream::~VORNIPCOutStream() { std::free(bytes_); }
+
 VORNIPCOutStream& VORNIPCOutStream::operator<<(bool value) {
-  bytes_.push_back(value ? std::byte{1} : std::byte{0});
-  return *this;
+  const std::uint8_t byte = value ? 1 : 0;
+  return Append(&byte, sizeof byte);
 }
 
 VORNIPCOutStream& VORNIPCOutStream::operator<<(int value) { return Append(&value, sizeof value); }
@@ -35,9 +40,23 @@ void VORNIPCOutStream::WriteBlock(std::span<const int> values) {
 }
 
 VORNIPCOutStream& VORNIPCOutStream::Append(const void* data, std::size_t size) {
-  const auto* first = static_cast<const std::byte*>(data);
-  bytes_.insert(bytes_.end(), first, first + size);
+  if (size == 0) return *this;
+  if (size > capacity_ - size_) {
+    const std::size_t capacity = 2 * (size_ + size);
+    void* grown = std::realloc(bytes_, capacity);
+    if (!grown) throw std::bad_alloc();
+    bytes_ = static_cast<std::byte*>(grown);
+    capacity_ = capacity;
+  }
+  std::memcpy(bytes_ + size_, data, size);
+  size_ += size;
   return *this;
+}
+
+void VORNIPCOutStream::Swap(VORNIPCOutStream& other) noexcept {
+  std::swap(bytes_, other.bytes_);
+  std::swap(size_, other.size_);
+  std::swap(capacity_, other.capacity_);
 }
 
 template <class T>

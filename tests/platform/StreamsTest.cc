@@ -1,4 +1,5 @@
 #include <climits>
+#include <utility>
 
 #include <VORNBase/Exception.h>
 #include <VORNMultiProc/Streams.h>
@@ -38,4 +39,13 @@ TEST(Streams, RefuseWhatTheBytesCannotHold) {
 }
 
 }  // namespace
+TEST(Streams, AMovedStreamTakesItsBytesAlong) {
+  VORNIPCOutStream first;
+  first << 7;
+  VORNIPCOutStream second = std::move(first);
+  second << true;
+  first = std::move(second);
+  EXPECT_EQ(first.GetBytes().size(), sizeof(int) + 1);
+}
+
 }  // namespace vornkel::test

@@ -11,6 +11,14 @@
 /// numbers keep their native form; nothing marks their type.
 class VORN_API VORNIPCOutStream {
  public:
+  VORNIPCOutStream() = default;
+  VORNIPCOutStream(VORNIPCOutStream&& other) noexcept { Swap(other); }
+  VORNIPCOutStream& operator=(VORNIPCOutStream&& other) noexcept {
+    Swap(other);
+    return *this;
+  }
+  ~VORNIPCOutStream();
+
   VORNIPCOutStream& operator<<(bool value);
   VORNIPCOutStream& operator<<(int value);
   VORNIPCOutStream& operator<<(unsigned value);
@@ -25,12 +33,17 @@ class VORN_API VORNIPCOutStream {
   void WriteBlock(std::span<const int> values);
 
   /// Everything written so far; valid until the next write.
-  std::span<const std::byte> GetBytes() const { return bytes_; }
+  std::span<const std::byte> GetBytes() const { return {bytes_, size_}; }
 
  private:
   VORNIPCOutStream& Append(const void* data, std::size_t size);
+  void Swap(VORNIPCOutStream& other) noexcept;
 
-  std::vector<std::byte> bytes_;
+  // Owned, and grown with `realloc`, which can extend a large buffer without copying it. A vector
+  // would copy a big scene once more, and fault in twice the memory, on its way to full size.
+  std::byte* bytes_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
 };
 
 /// Reads what a `VORNIPCOutStream` wrote. The bytes are not trusted: reading past their end, or a
