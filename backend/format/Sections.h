@@ -10,6 +10,7 @@ namespace vornkel::format {
 ReadSection ReadAssembly;
 ReadSection ReadBodies;
 ReadSection ReadManufacturing;
+ReadSection ReadMiscData;
 
 /// A member of a model that is one representation. A model offers those that it has.
 struct Section {
@@ -22,6 +23,7 @@ struct Section {
 inline constexpr Section kSections[] = {
     {"instances", VORNRepType::Assembly, ReadAssembly},
     {"bodies", VORNRepType::BRep, ReadBodies},
+    {"miscData", VORNRepType::DocumentFeature, ReadMiscData},
     {"manufacturing", VORNRepType::Manufacturing, ReadManufacturing},
 };
 

@@ -13,6 +13,7 @@ struct Importer {
 
 constexpr Importer kImporters[] = {
     {VORNRepType::BRep, NewBRepImporter},
+    {VORNRepType::DocumentFeature, NewDocFeatureImporter},
     {VORNRepType::Manufacturing, NewManufacturingImporter},
     {VORNRepType::PMI, NewPMIImporter},
 };

@@ -44,6 +44,7 @@ class TargetDocument : public VORNDocument {
 
 // The importers of a target document, each in the file of its name.
 VORNImportRepresentation* NewBRepImporter(TargetDocument& target);
+VORNImportRepresentation* NewDocFeatureImporter(TargetDocument& target);
 VORNImportRepresentation* NewManufacturingImporter(TargetDocument& target);
 VORNImportRepresentation* NewPMIImporter(TargetDocument& target);
 
