@@ -9,6 +9,7 @@ namespace vornkel::format {
 // Each is defined in the file of its reader.
 ReadSection ReadAssembly;
 ReadSection ReadBodies;
+ReadSection ReadPMI;
 ReadSection ReadManufacturing;
 ReadSection ReadMiscData;
 
@@ -23,6 +24,7 @@ struct Section {
 inline constexpr Section kSections[] = {
     {"instances", VORNRepType::Assembly, ReadAssembly},
     {"bodies", VORNRepType::BRep, ReadBodies},
+    {"pmi", VORNRepType::PMI, ReadPMI},
     {"miscData", VORNRepType::DocumentFeature, ReadMiscData},
     {"manufacturing", VORNRepType::Manufacturing, ReadManufacturing},
 };

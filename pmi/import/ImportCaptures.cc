@@ -19,7 +19,7 @@ void ImportCaptureAttributes(VORNPMIExporter& source, const VORNIdentifier& id,
   bool flag = false;
   VORNAttributeExporter* attributes = nullptr;
   source.GetAttributeExporter(attributes);
-  if (attributes) attributes->GetShow(id, flag);
+  if (attributes) attributes->GetPick(id, flag);
   capture.SetAttributes(flag, text);
 }
 

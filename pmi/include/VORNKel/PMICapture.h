@@ -19,7 +19,7 @@ class VORNKEL_API VORNKelPMICaptureData : public VORNKelPMIObjectData {
  public:
   VORNKelPMIAnnotationSetData* GetOwningAnnotationSet() const { return set_.get(); }
 
-  /// The meaning of the flag and the text is the source's.
+  /// `flag` says that the source marks the capture as pickable; the text is the source's own.
   void GetAttributes(bool& hidden, bool& flag, VORNString& text) const;
   /// The meaning of the two values is the source's.
   void GetCamera(VORNString& name, QMXPMICameraType& type, float position[3], float target[3],
