@@ -1,10 +1,11 @@
+#include <limits>
+
 #include <VORNBase/Messages.h>
 #include <VORNBase/Options.h>
-#include <VORNVeltrax/Identifier.h>
 #include <VORNKel/ConverterMngr.h>
+#include <VORNKel/InputPSReferenceImpl.h>
 #include <VORNKel/Policy.h>
-
-#include <limits>
+#include <VORNVeltrax/Identifier.h>
 
 #include "core/PolicyQueries.h"
 
@@ -16,7 +17,9 @@ bool HasVisualization(VORNKelRep rep) {
   return rep == VORNKelRep::Visualization || rep == VORNKelRep::Both;
 }
 
-bool HasMechanical(VORNKelRep rep) { return rep == VORNKelRep::Mechanical || rep == VORNKelRep::Both; }
+bool HasMechanical(VORNKelRep rep) {
+  return rep == VORNKelRep::Mechanical || rep == VORNKelRep::Both;
+}
 
 // What is converted while `active` is the active representation.
 VORNKelRep RequestedRep(VORNKelRep active) {
@@ -42,7 +45,12 @@ void VORNKelConverterMngr::SetActiveRep(VORNKelRep rep) {
   replay_cursor_ = 0;
 }
 
-// AddPartDocumentToConvert is defined in translation/assembly, beside the reference that it reads.
+VORNResult VORNKelConverterMngr::AddPartDocumentToConvert(
+    unsigned convert_id, const VORNKelInputPSReferenceImpl* reference,
+    const VORNKelPolicy& policy) {
+  const VORNIdentifier* definition = reference ? reference->GetDefinition() : nullptr;
+  return definition ? AddDefinitionToConvert(convert_id, *definition, policy) : VORNResult::Failure;
+}
 
 VORNResult VORNKelConverterMngr::AddDefinitionToConvert(unsigned convert_id,
                                                         const VORNIdentifier& definition,
@@ -111,15 +119,18 @@ VORNResult VORNKelConverterMngr::GetConvertedPartDocumentMech(unsigned convert_i
   return DoGetConvertedPartDocumentMech(convert_id, path, companion_path);
 }
 
-VORNResult VORNKelConverterMngr::GetConvertedPartDocumentVisu(unsigned convert_id, VORNString& path) {
+VORNResult VORNKelConverterMngr::GetConvertedPartDocumentVisu(unsigned convert_id,
+                                                              VORNString& path) {
   return DoGetConvertedPartDocumentVisu(convert_id, path);
 }
 
-bool VORNKelConverterMngr::FindTaskIdMech(unsigned convert_id, unsigned& task_id, int& index) const {
+bool VORNKelConverterMngr::FindTaskIdMech(unsigned convert_id, unsigned& task_id,
+                                          int& index) const {
   return FindTaskId(&PartTasks::mechanical, convert_id, task_id, index);
 }
 
-bool VORNKelConverterMngr::FindTaskIdVisu(unsigned convert_id, unsigned& task_id, int& index) const {
+bool VORNKelConverterMngr::FindTaskIdVisu(unsigned convert_id, unsigned& task_id,
+                                          int& index) const {
   return FindTaskId(&PartTasks::visualization, convert_id, task_id, index);
 }
 

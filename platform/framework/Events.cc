@@ -9,20 +9,6 @@ void WriteField(VORNStreamFormatter& out, const VORNString& label, const VORNStr
   if (!value.empty()) out.Line(VORNStringFormat("%-19s: ", label.c_str()), value);
 }
 
-void WriteSummary(VORNStreamFormatter& out, const VORNImporterSummary& summary) {
-  out.Line("------------------------Representation Conversion Summary-----------------------");
-  int items = 0;
-  summary.GetNumberOfItems(items);
-  for (int i = 0; i < items; ++i) {
-    VORNString name;
-    int count = 0;
-    summary.GetItemName(i, name);
-    summary.GetItemCount(i, count);
-    out.Line(VORNStringFormat("No. of %-34s :    %d", name.c_str(), count));
-  }
-  out.Ruler();
-}
-
 }  // namespace
 
 VORNStartTranslationTaskEvent::VORNStartTranslationTaskEvent()
@@ -118,7 +104,7 @@ VORNEndRepresentationEvent::VORNEndRepresentationEvent(const VORNResult& result,
 void VORNEndRepresentationEvent::GetFormattedDescription(VORNOutputStream* stream) const {
   VORNStreamFormatter out(stream);
   out.Ruler().Line("End ", GetDetail());
-  if (summary_) WriteSummary(out, *summary_);
+  if (summary_) summary_->Describe(out);
   out.Line(GetDetail(), " Conversion Result : ", GetResult().GetMessage()).Ruler();
 }
 

@@ -1,8 +1,24 @@
 #include <iterator>
 
+#include <VORNBase/OutputStream.h>
 #include <VORNVeltrax/ImporterSummary.h>
 
 VORNImporterSummary::~VORNImporterSummary() = default;
+
+void VORNImporterSummary::Describe(VORNStreamFormatter& out) const {
+  out.Line("------------------------Representation Conversion Summary-----------------------");
+  int items = 0;
+  if (!GetNumberOfItems(items).IsCompleteSuccess()) return;
+  for (int i = 0; i < items; ++i) {
+    VORNString name;
+    int count = 0;
+    GetItemCount(i, count);
+    if (!GetItemName(i, name).IsCompleteSuccess()) continue;
+    out.Line(
+        VORNStringFormat("No. of %-34s :    %d", VORNStringAsciiCharUtil(name).c_str(), count));
+  }
+  out.Ruler();
+}
 
 void VORNDefaultImporterSummary::AddItem(const VORNString& name, int count) {
   for (Item& item : items_) {

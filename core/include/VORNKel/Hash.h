@@ -41,12 +41,16 @@ inline unsigned DefaultHash(const VORNPair<int, int>& key) {
 inline unsigned DefaultHash(const VORNString& key) { return key.hashCode(); }
 inline unsigned DefaultHash(const VORNPersistentID& key) { return key.HashCode(); }
 
+inline unsigned HashAddress(const void* object) {
+  const std::uint64_t address = reinterpret_cast<std::uintptr_t>(object);
+  return MixWords(DefaultHash(static_cast<unsigned>(address)),
+                  DefaultHash(static_cast<unsigned>(address >> 32)));
+}
+
 // A template, so that only the tables of identifiers need their header.
 template <std::same_as<VORNIdentifier> Identifier>
 unsigned DefaultHash(const Identifier& key) {
-  const std::uint64_t address = reinterpret_cast<std::uintptr_t>(key.GetEntity());
-  return MixWords(DefaultHash(static_cast<unsigned>(address)),
-                  DefaultHash(static_cast<unsigned>(address >> 32)));
+  return HashAddress(key.GetEntity());
 }
 
 }  // namespace vornkel

@@ -6,6 +6,8 @@
 #include <VORNBase/Result.h>
 #include <VORNBase/String.h>
 
+class VORNStreamFormatter;
+
 /// How many items of each kind an import brought. An index outside the items fails.
 class VORN_API VORNImporterSummary {
  public:
@@ -14,6 +16,9 @@ class VORN_API VORNImporterSummary {
   virtual VORNResult GetNumberOfItems(int& count) const = 0;
   virtual VORNResult GetItemName(int index, VORNString& name) const = 0;
   virtual VORNResult GetItemCount(int index, int& count) const = 0;
+
+  /// Writes the summary as a log shows it: a heading, a line for each item, and a ruler.
+  void Describe(VORNStreamFormatter& out) const;
 };
 
 /// A summary whose items stand in the order in which they were added.

@@ -1,0 +1,257 @@
+#include <utility>
+
+#include <VORNAssemblyRep/AssemblyExporter.h>
+#include <VORNKel/InputPSInstanceImpl.h>
+#include <VORNKel/InputPSReferenceImpl.h>
+#include <VORNKel/InputProductStructureImpl.h>
+#include <VORNKel/MappingDataImpl.h>
+#include <VORNKel/PSMiscDataImpl.h>
+#include <VORNKel/PartFakeAssemblyExporter.h>
+#include <VORNKel/PartImportResult.h>
+
+#include "core/Report.h"
+#include "translation/assembly/SourceQueries.h"
+
+using vornkel::Report;
+
+VORNKelInputPSReferenceImpl::VORNKelInputPSReferenceImpl(
+    VORNAssemblyExporter* exporter, const VORNIdentifier& definition,
+    VORNKelInputProductStructureImpl* structure)
+    : exporter_(exporter), definition_(definition), structure_(structure) {
+  if (structure_) unique_id_ = structure_->GetOrCreateUniqueID(this);
+}
+
+VORNKelInputPSReferenceImpl::VORNKelInputPSReferenceImpl(const VORNKelInputPSReferenceImpl& other)
+    : VORNUseCounted(other), brep_by_part_import_(other.brep_by_part_import_) {
+  *this = other;
+}
+
+VORNKelInputPSReferenceImpl& VORNKelInputPSReferenceImpl::operator=(
+    const VORNKelInputPSReferenceImpl& other) {
+  exporter_ = other.exporter_;
+  definition_ = other.definition_;
+  structure_ = other.structure_;
+  unique_id_ = other.unique_id_;
+  by_name_.reset();
+  by_pid_.reset();
+  definition_document_ = other.definition_document_;
+  brep_document_ = other.brep_document_;
+  mapping_ = other.mapping_;
+  child_job_ = other.child_job_;
+  return *this;
+}
+
+bool VORNKelInputPSReferenceImpl::Validate() const {
+  const bool readable = exporter_ && definition_;
+  if (!readable) Report(VORNResult::NotInitialized);
+  return readable;
+}
+
+VORNString VORNKelInputPSReferenceImpl::GetReferenceName() const {
+  VORNString name;
+  if (Validate()) exporter_->GetDefinitionName(*definition_, name);
+  return name;
+}
+
+VORNString VORNKelInputPSReferenceImpl::GetStorageName(bool& is_file) const {
+  VORNString name;
+  if (Validate()) exporter_->GetDefinitionStorageName(*definition_, /*save=*/false, name, is_file);
+  return name;
+}
+
+VORNString VORNKelInputPSReferenceImpl::GetDefinitionDocumentType() const {
+  VORNString type;
+  if (Validate()) exporter_->GetDefinitionDocumentType(*definition_, type);
+  return type;
+}
+
+bool VORNKelInputPSReferenceImpl::GetPID(VORNString& pid) const {
+  if (!definition_ || !Validate()) return false;
+  VORNString text;
+  const VORNResult result = exporter_->GetPID(*definition_, text);
+  if (result == VORNResult::NotHandled) {
+    text = VORNStringFromULong(unique_id_);
+  } else if (result.IsFailure() || text.empty()) {
+    return false;
+  }
+  pid = std::move(text);
+  return true;
+}
+
+bool VORNKelInputPSReferenceImpl::GetGUID(VORNString& guid) const {
+  return Validate() && vornkel::ReadGUID(*exporter_, *definition_, guid);
+}
+
+void VORNKelInputPSReferenceImpl::GetOptions(VORNOptions& options) const {
+  if (Validate()) exporter_->GetDefinitionOptions(*definition_, options);
+}
+
+bool VORNKelInputPSReferenceImpl::GetOrientation(VORNOrientation& orientation) const {
+  return Validate() && exporter_->GetDefinitionOrientation(*definition_, orientation).IsSuccess();
+}
+
+bool VORNKelInputPSReferenceImpl::IsPart() const {
+  bool is_sub_assembly = false;
+  if (Validate()) exporter_->IsSubAssembly(*definition_, is_sub_assembly);
+  return !is_sub_assembly;
+}
+
+bool VORNKelInputPSReferenceImpl::IsGenerated() const {
+  bool generated = false;
+  return Validate() && exporter_->IsGeneratedComponent(*definition_, generated).IsSuccess() &&
+         generated;
+}
+
+bool VORNKelInputPSReferenceImpl::IsFakeAssembly() const {
+  return definition_ && definition_->GetType() ==
+                            VORNKelPartFakeAssemblyExporter::VORNPartFakeAssemblyTypeDefinition;
+}
+
+bool VORNKelInputPSReferenceImpl::GetMiscData(VORNKelPSReferenceMiscDataImpl& misc_data) const {
+  return Validate() && vornkel::ReadUserProperties(vornkel::AttributesOf(*exporter_), *definition_,
+                                                   "Reference User Properties", misc_data);
+}
+
+bool VORNKelInputPSReferenceImpl::GetOccurrenceData(
+    VORNKelInputPSOccurrenceDataImpl& occurrences) const {
+  VORNIdentifiers paths;
+  if (IsPart() || !structure_ || !structure_->GetComponentEntities(*definition_, paths)) {
+    return false;
+  }
+  vornkel::FillOccurrences(paths, structure_->GetModelerUnits(), occurrences);
+  return true;
+}
+
+int VORNKelInputPSReferenceImpl::GetInstancesCount() const {
+  int count = 0;
+  if (!IsPart()) exporter_->GetComponentsCount(*definition_, count);
+  return count;
+}
+
+VORNKelInputPSInstance VORNKelInputPSReferenceImpl::GetInstance(int index) const {
+  const int count = GetInstancesCount();
+  if (index < 0 || index >= count) Report(VORNResult::NotInitialized);
+
+  VORNIdentifier component;
+  if (exporter_ && definition_) exporter_->GetComponent(*definition_, index, component);
+  return VORNKelInputPSInstanceImpl(exporter_, component, structure_).GetPSInstance();
+}
+
+bool VORNKelInputPSReferenceImpl::FindInstanceNamed(const VORNString& name,
+                                                    VORNKelInputPSInstance& instance) const {
+  return FindInstance(by_name_, &VORNAssemblyExporter::GetInstanceName, name, instance);
+}
+
+bool VORNKelInputPSReferenceImpl::FindInstanceWithPID(const VORNString& pid,
+                                                      VORNKelInputPSInstance& instance) const {
+  return FindInstance(by_pid_, &VORNAssemblyExporter::GetPID, pid, instance);
+}
+
+bool VORNKelInputPSReferenceImpl::FindInstance(ComponentIndex& index, TextQuery query,
+                                               const VORNString& text,
+                                               VORNKelInputPSInstance& instance) const {
+  if (!Validate()) return false;
+  if (!index) {
+    int count = 0;
+    if (exporter_->GetComponentsCount(*definition_, count).IsFailure()) return false;
+    ComponentIndex::value_type components;
+    for (int i = 0; i < count; ++i) {
+      VORNIdentifier component;
+      VORNString key;
+      if (exporter_->GetComponent(*definition_, i, component).IsSuccess() &&
+          (exporter_->*query)(component, key).IsSuccess()) {
+        components.emplace(std::move(key), component);
+      }
+    }
+    index = std::move(components);
+  }
+
+  const auto found = index->find(text);
+  if (found == index->end()) return false;
+  instance = VORNKelInputPSInstanceImpl(exporter_, found->second, structure_).GetPSInstance();
+  return true;
+}
+
+unsigned VORNKelInputPSReferenceImpl::GetUniqueID() const {
+  Validate();
+  return unique_id_;
+}
+
+void VORNKelInputPSReferenceImpl::SetUniqueID(unsigned id) {
+  if (std::exchange(unique_id_, id) == id || !structure_ || !exporter_) return;
+  // Where the source has no IDs, the number is the PID under which the structure finds this.
+  if (VORNString pid; !vornkel::ReadPID(*exporter_, *definition_, pid)) {
+    structure_->ForgetReferencePIDs();
+  }
+}
+
+VORNKelPartDocument VORNKelInputPSReferenceImpl::GetDocument() {
+  Validate();
+  if (!definition_ || !definition_->IsInitialized()) return VORNKelPartDocument(exporter_, this);
+
+  const bool to_be_made = !definition_document_ && exporter_ && structure_;
+  if (to_be_made && (CreateDefinitionDocument().IsFailure() || !definition_document_)) {
+    definition_document_ = nullptr;
+    Report(VORNResult::CannotCreateDocument);
+    return VORNKelPartDocument(nullptr, nullptr);
+  }
+  return VORNKelPartDocument(exporter_, *definition_, definition_document_, this);
+}
+
+VORNResult VORNKelInputPSReferenceImpl::CreateDefinitionDocument() {
+  if (IsFakeAssembly()) {
+    definition_document_ = static_cast<VORNDocument*>(definition_->GetEntity());
+    return VORNResult::Success;
+  }
+  return exporter_->CreateDefinitionEmptyDocument(*definition_, CreateDefinitionContext().get(),
+                                                  definition_document_);
+}
+
+VORNConverterHandle VORNKelInputPSReferenceImpl::CreateDefinitionContext() const {
+  const VORNConverterHandle assembly_context = structure_->GetAssemblyContext();
+  if (!assembly_context) return nullptr;
+
+  using Kind = VORNConverter::SourceKind;
+  const bool is_part = IsPart();
+  auto context = VORNMakeHolder<VORNConverter>();
+  context->SetAssemblyContext(assembly_context);
+  context->ProcessUserOptions(/*top_level=*/false, is_part ? Kind::Part : Kind::SubAssembly);
+
+  VORNOptions options;
+  if (is_part && exporter_->GetDefinitionOptions(*definition_, options).IsSuccess()) {
+    for (const VORNOption& option : options) {
+      context->AddUserOption(option.GetName(), option.GetValue());
+    }
+  }
+  return context;
+}
+
+VORNConverter* VORNKelInputPSReferenceImpl::GetComponentDefConverter() const {
+  if (!definition_document_ || IsFakeAssembly()) return nullptr;
+  return definition_document_->GetTranslationContext();
+}
+
+void VORNKelInputPSReferenceImpl::CacheImportResult(const VORNKelPartImportResult* result) {
+  if (result) mapping_ = result->GetMappingDataImpl();
+}
+
+bool VORNKelInputPSReferenceImpl::FindTargetPIDsFor(
+    const VORNPersistentID& pid, VORNDynamicArray<VORNPersistentID>& targets) const {
+  return mapping_ && mapping_->FindTargetPIDsFor(pid, targets);
+}
+
+void VORNKelInputPSReferenceImpl::SetLoadedBRepDocument(const VORNDocumentHandle& document,
+                                                        bool by_part_import) {
+  brep_document_ = document;
+  brep_by_part_import_ = by_part_import;
+}
+
+VORNDocumentHandle VORNKelInputPSReferenceImpl::GetLoadedBRepDocument(bool& by_part_import) const {
+  by_part_import = brep_by_part_import_;
+  return brep_document_;
+}
+
+void VORNKelInputPSReferenceImpl::SetCombinedVizExporter(
+    VORNUseCountedHolder<VORNPMIGeneratedBRepVizExporter> exporter) {
+  if (!combined_viz_) combined_viz_ = std::move(exporter);
+}

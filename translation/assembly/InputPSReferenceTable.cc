@@ -1,0 +1,81 @@
+#include "translation/assembly/InputPSReferenceTable.h"
+
+#include <utility>
+
+#include <VORNKel/InputPSInstanceImpl.h>
+#include <VORNKel/InputPSReferenceImpl.h>
+#include <VORNKel/InputProductStructureImpl.h>
+
+#include "translation/assembly/InstanceWalk.h"
+
+namespace {
+
+template <class Visit>
+void ForEachInstance(VORNKelInputProductStructureImpl& structure, Visit visit) {
+  vornkel::InstanceWalk walk;
+  for (int i = 0; i < structure.GetRootInstancesCount(); ++i) {
+    walk.Until(structure.GetRootInstance(i), [&](const VORNKelInputPSInstance& instance) {
+      visit(*instance.GetImpl());
+      return false;
+    });
+  }
+}
+
+}  // namespace
+
+void VORNKelInputPSReferenceTable::Initialize() {
+  // An instance makes the reference of a new definition, and a new reference asks for its number.
+  ForEachInstance(owner_,
+                  [](const VORNKelInputPSInstanceImpl& instance) { instance.GetReference(); });
+
+  for (unsigned id = 1; id <= numbering_.GetUniqueIDCount(); ++id) {
+    VORNKelInputPSReferenceImpl* reference = numbering_.GetReferenceFromUniqueID(id);
+    if (reference->IsPart()) parts_.push_back(reference);
+  }
+}
+
+VORNKelInputPSReferenceImpl* VORNKelInputPSReferenceTable::FindByDefinition(
+    const VORNIdentifier& definition) const {
+  unsigned id = 0;
+  numbering_.FindUniqueID(definition, id);
+  return numbering_.GetReferenceFromUniqueID(id);
+}
+
+VORNKelInputPSReferenceImpl* VORNKelInputPSReferenceTable::FindByPID(const VORNString& pid) {
+  const TextReader read = [](const auto& reference, VORNString& text) {
+    return reference.GetPID(text);
+  };
+  return Find(by_pid_, read, pid);
+}
+
+VORNKelInputPSReferenceImpl* VORNKelInputPSReferenceTable::FindByName(const VORNString& name) {
+  const TextReader read = [](const auto& reference, VORNString& text) {
+    text = reference.GetReferenceName();
+    return true;
+  };
+  return Find(by_name_, read, name);
+}
+
+const VORNIdentifier* VORNKelInputPSReferenceTable::FindComponent(const VORNIdentifier& component) {
+  if (!components_) {
+    std::unordered_set<VORNIdentifier> components;
+    ForEachInstance(owner_, [&](const VORNKelInputPSInstanceImpl& instance) {
+      components.insert(*instance.GetComponent());
+    });
+    components_ = std::move(components);
+  }
+  const auto found = components_->find(component);
+  return found != components_->end() ? &*found : nullptr;
+}
+
+VORNKelInputPSReferenceImpl* VORNKelInputPSReferenceTable::Find(TextIndex& index, TextReader read,
+                                                                const VORNString& text) {
+  // References may be numbered after the tree was read, such as one for the top product.
+  while (!index.first.contains(text)) {
+    VORNKelInputPSReferenceImpl* next = numbering_.GetReferenceFromUniqueID(index.last_id + 1);
+    if (!next) return nullptr;
+    if (VORNString key; read(*next, key)) index.first.emplace(std::move(key), next);
+    ++index.last_id;
+  }
+  return index.first.at(text);
+}

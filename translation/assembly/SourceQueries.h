@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include <VORNBase/Result.h>
+#include <VORNBase/String.h>
+#include <VORNBase/Unit.h>
+#include <VORNVeltrax/Identifier.h>
+
+class VORNAssemblyExporter;
+class VORNAttributeExporter;
+class VORNKelInputPSOccurrenceDataImpl;
+
+// What the top product, references, instances and occurrences all ask of a source assembly.
+namespace vornkel {
+
+class PSMiscData;
+
+/// Makes BIM data stand in for user properties where there are none.
+inline constexpr const char* kBIMAsUserPropertiesVariable = "VORN_BIM_PROPERTIES_AS_UDAS";
+
+/// The mark of a colour channel that is not set.
+inline constexpr unsigned short kUnsetChannel = 256;
+
+/// A colour whose channels are scaled to 255; each part is there only if the source set all of it.
+struct SourceColor {
+  std::optional<std::array<unsigned short, 3>> rgb;
+  std::optional<unsigned short> alpha;
+};
+
+/// A transform as the source gives it: three rows of a rotation, then a translation.
+struct SourceTransform {
+  std::array<double, 12> values;
+  double scale = 1;
+  bool found = false;
+};
+
+/// Each is null when the source has none.
+VORNAttributeExporter* AttributesOf(VORNAssemblyExporter& exporter);
+VORNAttributeExporter* BIMAttributesOf(VORNAssemblyExporter& exporter);
+
+// Each answers false, and leaves its output, when the source has no such value or an empty text.
+bool ReadPID(VORNAssemblyExporter& exporter, const VORNIdentifier& entity, VORNString& pid);
+bool ReadGUID(VORNAssemblyExporter& exporter, const VORNIdentifier& entity, VORNString& guid);
+bool ReadHidden(VORNAssemblyExporter& exporter, const VORNIdentifier& entity, bool& hidden);
+
+SourceColor ReadColor(VORNAssemblyExporter& exporter, const VORNIdentifier& entity);
+
+SourceTransform ReadTransform(VORNAssemblyExporter& exporter, const VORNIdentifier& entity);
+void SetIdentity(double rotation[3][3], double translation[3]);
+/// Copies a transform of the exporter's out, with its translation in `unit`.
+void CopyPlacement(const SourceTransform& transform, const VORNAssemblyExporter& exporter,
+                   VORNUnit unit, double rotation[3][3], double translation[3]);
+
+/// The unit in which the active modeler works; millimetres while there is none.
+VORNUnit NativeModelerUnit();
+
+/// Fills `misc_data` with the entity's lists of user properties, naming those that have no name
+/// `default_name`, and answers whether any had a property. `attributes` may be null.
+bool ReadUserProperties(VORNAttributeExporter* attributes, const VORNIdentifier& entity,
+                        const char* default_name, PSMiscData& misc_data);
+
+/// Gives `occurrences` one slot for each path; that of an invalid path stays empty.
+void FillOccurrences(const VORNIdentifiers& paths, VORNUnit modeler_units,
+                     VORNKelInputPSOccurrenceDataImpl& occurrences);
+
+}  // namespace vornkel

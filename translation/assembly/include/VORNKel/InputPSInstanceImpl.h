@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+
+#include <VORNBase/String.h>
+#include <VORNBase/UseCounted.h>
+#include <VORNKel/Export.h>
+#include <VORNKel/InputPSInstance.h>
+#include <VORNVeltrax/Identifier.h>
+
+class VORNAssemblyExporter;
+class VORNKelInputPSReferenceImpl;
+class VORNKelInputProductStructureImpl;
+
+namespace vornkel {
+struct SourceColor;
+}
+
+/// Reads one component of a source assembly; see `VORNKelInputPSInstance` for the getters. Each
+/// reports `NotInitialized` when the exporter, the component or the structure is missing.
+class VORNKEL_API VORNKelInputPSInstanceImpl : public VORNUseCounted {
+ public:
+  VORNKelInputPSInstanceImpl() = default;
+  /// Owns neither the exporter nor the structure.
+  VORNKelInputPSInstanceImpl(VORNAssemblyExporter* exporter, const VORNIdentifier& component,
+                             VORNKelInputProductStructureImpl* structure);
+  /// A copy looks its reference up for itself.
+  VORNKelInputPSInstanceImpl(const VORNKelInputPSInstanceImpl& other);
+  VORNKelInputPSInstanceImpl& operator=(const VORNKelInputPSInstanceImpl& other);
+
+  /// A new handle, on a copy of this object.
+  VORNKelInputPSInstance GetPSInstance() const;
+  /// Null for a default-constructed object.
+  const VORNIdentifier* GetComponent() const { return component_ ? &*component_ : nullptr; }
+
+  VORNString GetInstanceName() const;
+  bool GetPID(VORNString& pid) const;
+  bool GetPersistentName(VORNString& name) const;
+  bool GetGUID(VORNString& guid) const;
+  bool GetRGBColor(unsigned short& red, unsigned short& green, unsigned short& blue) const;
+  bool GetAlphaColor(unsigned short& alpha) const;
+  bool GetHidden(bool& hidden) const;
+  bool GetSuppressed(bool& suppressed) const;
+  void GetInstancePositionMatrix(double rotation[3][3], double translation[3]) const;
+  /// Answers whether there were user properties or a configuration name.
+  bool GetMiscData(VORNKelPSInstanceMiscDataImpl& misc_data) const;
+
+  /// The structure's reference for the placed definition, made on first sight of the definition.
+  /// Null, without a report, when the exporter, the component or the structure is missing.
+  VORNKelInputPSReferenceImpl* GetReference() const;
+  bool FindExistingInstanceFor(const VORNIdentifier& component,
+                               VORNKelInputPSInstance& instance) const;
+
+ private:
+  /// Reports what is missing, and answers whether the source can be read all the same.
+  bool Validate() const;
+  vornkel::SourceColor GetColor() const;
+
+  VORNAssemblyExporter* exporter_ = nullptr;
+  std::optional<VORNIdentifier> component_;
+  VORNKelInputProductStructureImpl* structure_ = nullptr;
+  mutable VORNUseCountedHolder<VORNKelInputPSReferenceImpl> reference_;  // Once it was asked for.
+};
