@@ -1,3 +1,4 @@
+#include <VORNKel/InputPSReference.h>
 #include <VORNKel/PMIAnnotationSet.h>
 #include <VORNKel/PMIDataImpl.h>
 
@@ -14,4 +15,15 @@ VORNKelPMICaptureDataIter VORNKelPMIAnnotationSetData::GetCaptureIterator() cons
 
 VORNKelEntityPIDIter VORNKelPMIAnnotationSetData::GetConstructedGeometryPIDIterator() const {
   return VORNKelEntityPIDIter(geometry_.ids);
+}
+
+bool VORNKelPMIAnnotationSetData::GetAsmReference(VORNKelInputPSReference& reference) const {
+  if (!reference_ && store_.get()) reference_ = store_.get()->GetRelatedReference();
+  if (reference_) reference = VORNKelInputPSReference(reference_);
+  return reference_ != nullptr;
+}
+
+bool VORNKelPMIAnnotationSetData::SetAsmReference(const VORNKelInputPSReference& reference) {
+  if (!reference_) reference_ = reference.GetImpl();
+  return reference_ == reference.GetImpl();
 }

@@ -1,5 +1,7 @@
 #include <unordered_map>
 
+#include <VORNKel/InputPSReference.h>
+
 #include "core/Wire.h"
 #include "pmi/record/Records.h"
 
@@ -83,7 +85,8 @@ void StreamCapture::SetPMIOut(VORNKelPMICapture& capture,
 
 void StreamAnnotationSet::Populate(const VORNKelPMIAnnotationSetData& set) {
   name = set.GetName();
-  reference_name = set.GetReferenceName();
+  VORNKelInputPSReference reference;
+  reference_name = set.GetAsmReference(reference) ? reference.GetReferenceName() : set.GetReferenceName();
   standard = set.GetStandard();
   hidden = set.IsHidden();
   for (const auto& id : set.GetConstructedGeometryPIDIterator()) geometry.push_back(id);

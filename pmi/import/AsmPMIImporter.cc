@@ -1,0 +1,164 @@
+#include <utility>
+
+#include <VORNAssemblyRep/AssemblyExporter.h>
+#include <VORNKel/AsmPMIImporter.h>
+#include <VORNKel/InputPSInstance.h>
+#include <VORNKel/InputProductStructure.h>
+#include <VORNKel/PersistentIDInstance.h>
+
+#include "pmi/import/TopProduct.h"
+
+namespace {
+
+/// The root instance that gathers the parts which lie in no component.
+bool FindFreePartsInstance(VORNKelInputProductStructure& structure,
+                           VORNKelInputPSInstance& instance) {
+  for (int i = 0; i < structure.GetRootInstancesCount(); ++i) {
+    instance = structure.GetRootInstance(i);
+    if (instance.GetInstanceName() == "VORNFreeParts") return true;
+  }
+  return false;
+}
+
+/// Builds the IDs of `entity` from the inside out. A component that the structure does not know
+/// adds no level.
+VORNResult GetInstanceEntityPIDsFor(VORNKelInputProductStructure& structure,
+                                    const VORNIdentifier& path, const VORNIdentifier& entity,
+                                    VORNDynamicArray<VORNPersistentID>& pids) {
+  VORNAssemblyExporter& assembly = *structure.GetInputDocumentAssemblyExporter();
+  int length = 0;
+  VORNResult result = assembly.GetLength(path, length);
+  if (result.IsFailure()) return result;
+
+  for (int depth = length - 1; depth >= 0; --depth) {
+    const bool holds_part = depth == length - 1;
+    VORNIdentifier component;
+    result = assembly.GetComponentInstance(path, depth, component);
+
+    VORNKelInputPSInstance instance;
+    const bool found =
+        structure.FindExistingInstanceFor(component, instance) ||
+        (holds_part && !component.IsValid() && FindFreePartsInstance(structure, instance));
+    if (!found) continue;
+
+    VORNPersistentID source;
+    if (holds_part && entity.IsValid() && entity.GetPersistentID(source)) {
+      instance.GetReference().FindTargetPIDsFor(source, pids);
+    }
+    if (pids.empty()) pids.emplace_back();
+    for (VORNPersistentID& pid : pids) {
+      pid = VORNPersistentID::Make<VORNKelPersistentIDInstance>(instance, pid);
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+VORNResult VORNKelAsmPMIImporter::ResolveComponentEntities(
+    VORNKelInputProductStructure& structure) {
+  VORNAssemblyExporter* assembly = structure.GetInputDocumentAssemblyExporter();
+  if (!assembly) return VORNResult::Success;
+
+  root_definition_ = vornkel::pmi::TopDefinition(*assembly);
+
+  int count = 0;
+  VORNResult result = assembly->GetPartEntityWithComponentDefinitionPathCount(count);
+  if (result.IsFailure()) return result;
+  for (int i = 0; i < count; ++i) result = ResolveEntity(structure, i);
+  return result;
+}
+
+VORNResult VORNKelAsmPMIImporter::ResolveEntity(VORNKelInputProductStructure& structure,
+                                                int index) {
+  VORNAssemblyExporter& assembly = *structure.GetInputDocumentAssemblyExporter();
+  VORNIdentifier id;
+  VORNIdentifier path;
+  VORNResult result = assembly.GetPartEntityWithComponentDefinitionPath(index, id);
+  if (result.IsSuccess()) result = assembly.GetComponentDefinitionPath(id, path);
+  if (result.IsFailure()) return result;
+
+  PathEntity resolved{GetReferenceFor(structure, path), {}};
+  VORNIdentifier entity;
+  result = assembly.GetPartEntity(id, entity);
+  if (result.IsSuccess()) {
+    result &= GetInstanceEntityPIDsFor(structure, path, entity, resolved.pids);
+  }
+  entities_.try_emplace(id, std::move(resolved));
+  return result;
+}
+
+VORNKelInputPSReference VORNKelAsmPMIImporter::GetReferenceFor(
+    VORNKelInputProductStructure& structure, const VORNIdentifier& path) {
+  VORNIdentifier owner;
+  structure.GetInputDocumentAssemblyExporter()->GetOwnerComponentDefinition(path, owner);
+  return owner == root_definition_ ? vornkel::pmi::GetOrCreateTopReference(structure)
+                                   : structure.FindExistingReferenceFor(owner);
+}
+
+const VORNDynamicArray<VORNPersistentID>& VORNKelAsmPMIImporter::UseEntity(
+    const VORNIdentifier& entity, VORNKelPMIAnnotationSetData* set) const {
+  static const VORNDynamicArray<VORNPersistentID> kNone;
+  const auto found = entities_.find(entity);
+  if (found == entities_.end()) return kNone;
+  if (set) set->SetAsmReference(found->second.owner);
+  return found->second.pids;
+}
+
+VORNKelPMIDataImpl* VORNKelAsmPMIImporter::GetPMIDataImplA() {
+  auto* document = static_cast<VORNKelAsmDataDocument*>(GetDocument());
+  return document ? document->GetPMIDataImpl() : nullptr;
+}
+
+VORNResult VORNKelAsmPMIImporter::ImportAnnotationSetGeometry(const VORNIdentifier& id,
+                                                              VORNKelPMIAnnotationSet& set) {
+  if (!GetExporter()) return VORNResult::Failure;
+  int count = 0;
+  VORNResult result = GetExporter()->GetSetGeometryCount(id, count);
+  if (result.IsFailure()) return result;
+
+  for (int i = 0; i < count; ++i) {
+    VORNIdentifier entity;
+    const VORNResult found = GetExporter()->GetSetGeometry(id, i, entity);
+    result &= found;
+    if (found.IsFailure()) continue;
+    for (const VORNPersistentID& pid : UseEntity(entity, &set)) set.SetConstructedGeometry(pid);
+  }
+  return result;
+}
+
+VORNResult VORNKelAsmPMIImporter::ImportAnnotationOwners(const VORNIdentifier& id,
+                                                         VORNKelPMIAnnotationData& annotation) {
+  if (!GetExporter()) return VORNResult::Failure;
+  int count = 0;
+  VORNResult result = GetExporter()->GetOwnerCount(id, count);
+  if (result.IsFailure()) return result;
+
+  const VORNKelPMIAnnotationViewData* view = annotation.GetView();
+  VORNKelPMIAnnotationSetData* set = view ? view->GetOwningSet() : nullptr;
+  VORNKelPMIOwners owners(annotation);
+  for (int i = 0; i < count; ++i) {
+    VORNIdentifiers entities;
+    const VORNResult found = GetExporter()->GetOwnerEntities(id, i, entities);
+    result &= found;
+    if (found.IsFailure()) continue;
+    for (const VORNIdentifier& entity : entities) {
+      for (const VORNPersistentID& pid : UseEntity(entity, set)) {
+        owners.AddOwnerPID(pid);
+        owners.AddSourcePID({});
+      }
+    }
+  }
+  return result;
+}
+
+VORNResult VORNKelAsmPMIImporter::ImportConstructionGeometry(const VORNIdentifier&,
+                                                             VORNIdentifier&) {
+  return VORNResult::NotHandled;
+}
+
+VORNResult VORNKelAsmPMIImporter::DoNativeImportA(VORNExportRepresentation*) {
+  return VORNResult::NotHandled;
+}
+
+VORNResult VORNKelAsmPMIImporter::DoNativePostProcessA() { return VORNResult::NotHandled; }
