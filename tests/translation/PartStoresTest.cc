@@ -1,0 +1,150 @@
+#include <algorithm>
+#include <array>
+
+#include <VORNKel/Entity.h>
+#include <VORNKel/EntityDataImpl.h>
+#include <VORNKel/MappingDataImpl.h>
+#include <VORNKel/MfgDataImpl.h>
+#include <VORNKel/MiscDataImpl.h>
+#include <VORNKel/PMIDataImpl.h>
+#include <VORNKel/PartImportResult.h>
+#include <VORNKel/String.h>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/Records.h"
+
+namespace vornkel::test {
+namespace {
+
+using IDs = std::vector<VORNPersistentID>;
+
+IDs TargetsOf(const VORNKelMappingDataImpl& mapping, const VORNPersistentID& source) {
+  IDs targets;
+  const bool found = mapping.FindTargetPIDsFor(source, targets);
+  EXPECT_EQ(found, !targets.empty());
+  return targets;
+}
+
+TEST(Mapping, RecordsOnceInitialisedAndTheFirstSourceOfATargetWins) {
+  VORNKelMappingDataImpl mapping;
+  mapping.AddIdMapping(SourceID("early"), TargetID(1));
+  EXPECT_FALSE(mapping.HasData());
+
+  mapping.InitializeMappingData(0);
+  mapping.AddIdMapping(SourceID("split"), TargetID(1));
+  mapping.AddIdMapping(SourceID("late"), TargetID(1));
+  mapping.AddIdMapping(SourceID("split"), TargetID(2));
+
+  VORNPersistentID source;
+  ASSERT_TRUE(mapping.FindOriginalId(TargetID(1), source));
+  EXPECT_EQ(source, SourceID("split"));
+  EXPECT_FALSE(mapping.FindOriginalId(TargetID(3), source));
+  EXPECT_EQ(TargetsOf(mapping, SourceID("split")), (IDs{TargetID(1), TargetID(2)}));
+  EXPECT_EQ(TargetsOf(mapping, SourceID("late")), IDs());
+}
+
+TEST(Mapping, RecordListsTargetThenSourceAndTellsCollidingIDsApart) {
+  const VORNPersistentID first = SourceID("Aa"), second = SourceID("BB");
+  ASSERT_EQ(first.HashCode(), second.HashCode());
+  const Bytes bytes = BytesOf(2, first, SourceID("one"), second, SourceID("two"));
+
+  VORNKelMappingDataImpl mapping;
+  ReadInto(bytes, mapping);
+  VORNPersistentID source;
+  ASSERT_TRUE(mapping.FindOriginalId(second, source));
+  EXPECT_EQ(source, SourceID("two"));
+  EXPECT_EQ(BytesOf(mapping), bytes);
+}
+
+TEST(EntityData, RecordKeepsEachFieldInItsPlace) {
+  const VORNPersistentID face = SourceID("Aa"), colliding = SourceID("BB");
+  const Bytes bytes = BytesOf(2,                                                              //
+                              face, true, "Top", true, false, true, 2, true, 0.35, 1, "Pad",  //
+                              colliding, false, false, false, false, 0,                       //
+                              1, SourceID("axis"), true, "Axis", true, true, false, false, 0);
+  VORNKelEntityDataImpl data;
+  ReadInto(bytes, data);
+  EXPECT_EQ(BytesOf(data), bytes);
+
+  const auto* full = data.GetTopologicalEntityInspector(face);
+  bool hidden = true;
+  auto line_type = VORN_Attribute_Line_Font::Unknown;
+  double thickness = 0;
+  ASSERT_NE(full, nullptr);
+  EXPECT_TRUE(full->GetIsHidden(hidden) && !hidden);
+  EXPECT_TRUE(full->GetLineType(line_type) && line_type == VORN_Attribute_Line_Font::Dashed);
+  EXPECT_TRUE(full->GetLineThickness(thickness) && thickness == 0.35);
+  EXPECT_EQ(full->GetPersistentNameAt(0)->GetManagedString(), "Pad");
+  EXPECT_EQ(full->GetPersistentNameAt(1), nullptr);
+
+  const auto* bare = data.GetTopologicalEntityInspector(colliding);
+  ASSERT_NE(bare, nullptr);
+  EXPECT_FALSE(bare->GetIsHidden(hidden) || bare->GetLineThickness(thickness));
+  EXPECT_EQ(data.GetTopologicalEntityInspector(SourceID("axis")), nullptr);
+}
+
+TEST(EntityData, AnIteratorOutlastsARequestForAnother) {
+  VORNKelEntityDataImpl data;
+  ReadInto(BytesOf(2, TargetID(1), false, false, false, false, 0,  //
+                   TargetID(2), false, false, false, false, 0, 0),
+           data);
+  int pairs = 0;
+  for (const auto& outer : data.GetTopologicalEntityInspectorIterator()) {
+    for (const auto& inner : data.GetTopologicalEntityInspectorIterator()) {
+      pairs += outer.GetPersistentID() != inner.GetPersistentID();
+    }
+  }
+  EXPECT_EQ(pairs, 2);
+}
+
+TEST(Entity, GivesANumberAsText) {
+  const VORNKelTopologicalEntity entity(TargetID(42), nullptr);
+  VORNString text;
+  auto type = VORNKelEntityType::Unknown;
+  EXPECT_TRUE(entity.GetPIDString(text) && entity.GetEntityType(type));
+  EXPECT_EQ(text, "42");
+  EXPECT_EQ(type, VORNKelEntityType::QMX);
+  EXPECT_FALSE(VORNKelEntity(VORNPersistentID(), nullptr).GetPIDString(text));
+}
+
+TEST(PartImportResult, BodiesAreDeletedOnceWhicheverHolderGoesLast) {
+  std::array order = {0, 1, 2, 3};
+  do {
+    int deletions = 0;
+    auto result = VORNMakeHolder<VORNKelPartImportResult>();
+    result->SetImportedBrepContainer(1, &deletions, [](void* n) { ++*static_cast<int*>(n); });
+    VORNKelMiscDataImpl* misc = result->GetMiscDataImpl();
+    VORNUseCountedHolder<VORNUseCounted> holders[] = {
+        misc, result->GetMappingDataImpl(),
+        new VORNKelEntity(TargetID(1), misc->GetImportedBrepContainer()), result.get()};
+    result = nullptr;
+
+    for (const int holder : order) {
+      EXPECT_EQ(deletions, 0);
+      holders[holder] = nullptr;
+    }
+    EXPECT_EQ(deletions, 1);
+  } while (std::next_permutation(order.begin(), order.end()));
+}
+
+TEST(PartImportResult, RecordFramesTheStoresInOrder) {
+  VORNKelPartImportResult result;
+  result.GetPMIDataImpl()->SetAnnotationSetCount(1);
+  result.GetPMIDataImpl()->GetOrCreateAnnotationSet(0)->SetName("Set");
+  result.GetMappingDataImpl()->InitializeMappingData(1);
+  result.GetMappingDataImpl()->AddIdMapping(SourceID("face"), TargetID(1));
+  result.GetLogFilePath()->SetManagedString("part.log");
+  const Bytes bytes = BytesOf(true, *result.GetPMIDataImpl(), true, *result.GetMiscDataImpl(), true,
+                              *result.GetMappingDataImpl(), true, *result.GetMfgDataImpl(), true,
+                              *result.GetEntityDataImpl(), true, "part.log");
+  EXPECT_EQ(BytesOf(result), bytes);
+
+  VORNKelPartImportResult received;
+  ReadInto(bytes, received);
+  ReadInto(BytesOf(false, false, false, false, false, false), received);  // Replaces nothing.
+  EXPECT_EQ(BytesOf(received), bytes);
+}
+
+}  // namespace
+}  // namespace vornkel::test
