@@ -3,7 +3,6 @@
 #include <VORNBase/Messages.h>
 #include <VORNBase/Options.h>
 #include <VORNKel/ConverterMngr.h>
-#include <VORNKel/InputPSReferenceImpl.h>
 #include <VORNKel/Policy.h>
 #include <VORNVeltrax/Identifier.h>
 
@@ -45,12 +44,7 @@ void VORNKelConverterMngr::SetActiveRep(VORNKelRep rep) {
   replay_cursor_ = 0;
 }
 
-VORNResult VORNKelConverterMngr::AddPartDocumentToConvert(
-    unsigned convert_id, const VORNKelInputPSReferenceImpl* reference,
-    const VORNKelPolicy& policy) {
-  const VORNIdentifier* definition = reference ? reference->GetDefinition() : nullptr;
-  return definition ? AddDefinitionToConvert(convert_id, *definition, policy) : VORNResult::Failure;
-}
+// AddPartDocumentToConvert is defined in translation/assembly, beside the reference that it reads.
 
 VORNResult VORNKelConverterMngr::AddDefinitionToConvert(unsigned convert_id,
                                                         const VORNIdentifier& definition,

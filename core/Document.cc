@@ -30,7 +30,9 @@ VORNDocumentHandle OpenSource(VORIDocumentImpl& impl) {
 
 VORNKelDocument::VORNKelDocument(const VORNString& path) { InitializeDocument(path); }
 
-VORNKelDocument::VORNKelDocument(const VORNDocumentHandle& document) { InitializeDocument(document); }
+VORNKelDocument::VORNKelDocument(const VORNDocumentHandle& document) {
+  InitializeDocument(document);
+}
 
 VORNResult VORNKelDocument::GetFormatType(VORNString& type) const {
   if (!impl_) return VORNResult::Failure;

@@ -1,8 +1,8 @@
+#include <memory>
+
 #include <VORNBase/FileHeader.h>
 #include <VORNKel/Document.h>
 #include <VORNKel/DocumentInformation.h>
-
-#include <memory>
 
 namespace {
 

@@ -1,9 +1,9 @@
+#include <algorithm>
+#include <cstdlib>
+
 #include <VORNBase/RGBColor.h>
 #include <VORNKel/Options.h>
 #include <VORNVeltrax/OptionsImpl.h>
-
-#include <algorithm>
-#include <cstdlib>
 
 VORNResult VORNKelOption::GetName(VORNString& name) const {
   name = option_.GetName();

@@ -1,13 +1,14 @@
-#include <VORNKel/Policy.h>
-
 #include <span>
+
+#include <VORNKel/Policy.h>
 
 namespace {
 
 using ListHolder = VORNUseCountedHolder<VORNKelOptions>;
 using ListMap = VORNHashMap<VORNString, ListHolder>;
 
-VORNResult DoAddOrUpdateOptions(ListMap& lists, const VORNString& key, const VORNKelOptions* options) {
+VORNResult DoAddOrUpdateOptions(ListMap& lists, const VORNString& key,
+                                const VORNKelOptions* options) {
   if (!options) return VORNResult::Failure;
   if (ListHolder* stored = lists.FindValue(key)) {
     **stored = *options;
@@ -81,27 +82,33 @@ VORNResult VORNKelPolicy::SetPolicyName(const VORNString& name) {
   return VORNResult::Success;
 }
 
-VORNResult VORNKelPolicy::AddOrUpdateGeneralOptions(const VORNString& key, const VORNKelOptions* options) {
+VORNResult VORNKelPolicy::AddOrUpdateGeneralOptions(const VORNString& key,
+                                                    const VORNKelOptions* options) {
   return DoAddOrUpdateOptions(lists_[kGeneral], key, options);
 }
 
-VORNResult VORNKelPolicy::AddOrUpdateImportOptions(const VORNString& key, const VORNKelOptions* options) {
+VORNResult VORNKelPolicy::AddOrUpdateImportOptions(const VORNString& key,
+                                                   const VORNKelOptions* options) {
   return DoAddOrUpdateOptions(lists_[kImport], key, options);
 }
 
-VORNResult VORNKelPolicy::AddOrUpdateExportOptions(const VORNString& key, const VORNKelOptions* options) {
+VORNResult VORNKelPolicy::AddOrUpdateExportOptions(const VORNString& key,
+                                                   const VORNKelOptions* options) {
   return DoAddOrUpdateOptions(lists_[kExport], key, options);
 }
 
-VORNResult VORNKelPolicy::AddOrUpdateGraphicalOptions(const VORNString& key, const VORNKelOptions* options) {
+VORNResult VORNKelPolicy::AddOrUpdateGraphicalOptions(const VORNString& key,
+                                                      const VORNKelOptions* options) {
   return DoAddOrUpdateOptions(lists_[kGraphical], key, options);
 }
 
-VORNResult VORNKelPolicy::AddOrUpdateMechanicalOptions(const VORNString& key, const VORNKelOptions* options) {
+VORNResult VORNKelPolicy::AddOrUpdateMechanicalOptions(const VORNString& key,
+                                                       const VORNKelOptions* options) {
   return DoAddOrUpdateOptions(lists_[kMechanical], key, options);
 }
 
-VORNResult VORNKelPolicy::AddOrUpdateModelerOptions(const VORNString& key, const VORNKelOptions* options) {
+VORNResult VORNKelPolicy::AddOrUpdateModelerOptions(const VORNString& key,
+                                                    const VORNKelOptions* options) {
   const VORNResult result = DoAddOrUpdateOptions(lists_[kModeler], key, options);
   if (result.IsFailure()) return result;
 
@@ -115,27 +122,33 @@ VORNResult VORNKelPolicy::AddOrUpdateModelerOptions(const VORNString& key, const
   return result;
 }
 
-VORNResult VORNKelPolicy::GetCurrentGeneralOptions(const VORNString& key, VORNKelOptions*& options) const {
+VORNResult VORNKelPolicy::GetCurrentGeneralOptions(const VORNString& key,
+                                                   VORNKelOptions*& options) const {
   return DoGetOptions(lists_[kGeneral], key, options);
 }
 
-VORNResult VORNKelPolicy::GetCurrentFormatImportOptions(const VORNString& key, VORNKelOptions*& options) const {
+VORNResult VORNKelPolicy::GetCurrentFormatImportOptions(const VORNString& key,
+                                                        VORNKelOptions*& options) const {
   return DoGetOptions(lists_[kImport], key, options);
 }
 
-VORNResult VORNKelPolicy::GetCurrentFormatExportOptions(const VORNString& key, VORNKelOptions*& options) const {
+VORNResult VORNKelPolicy::GetCurrentFormatExportOptions(const VORNString& key,
+                                                        VORNKelOptions*& options) const {
   return DoGetOptions(lists_[kExport], key, options);
 }
 
-VORNResult VORNKelPolicy::GetCurrentModelerOptions(const VORNString& key, VORNKelOptions*& options) const {
+VORNResult VORNKelPolicy::GetCurrentModelerOptions(const VORNString& key,
+                                                   VORNKelOptions*& options) const {
   return DoGetOptions(lists_[kModeler], key, options);
 }
 
-VORNResult VORNKelPolicy::GetCurrentGraphicalOptions(const VORNString& key, VORNKelOptions*& options) const {
+VORNResult VORNKelPolicy::GetCurrentGraphicalOptions(const VORNString& key,
+                                                     VORNKelOptions*& options) const {
   return DoGetOptions(lists_[kGraphical], key, options);
 }
 
-VORNResult VORNKelPolicy::GetCurrentMechanicalOptions(const VORNString& key, VORNKelOptions*& options) const {
+VORNResult VORNKelPolicy::GetCurrentMechanicalOptions(const VORNString& key,
+                                                      VORNKelOptions*& options) const {
   return DoGetOptions(lists_[kMechanical], key, options);
 }
 
@@ -198,4 +211,3 @@ VORNResult VORNKelPolicy::TransferAllOptionsTo(VORIOptionsImpl& target) const {
 VORNResult VORNKelPolicy::TransferAllOptionsTo(VORNOptions& target) const {
   return DoTransferAll(lists_, target);
 }
-

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include <VORNBase/String.h>
 #include <VORNBase/Unit.h>
 #include <VORNBase/UseCounted.h>
 #include <VORNKel/Export.h>
-
-#include <vector>
 
 class VORNFileHeader;
 class VORNKelDocument;
