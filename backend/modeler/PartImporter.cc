@@ -1,10 +1,10 @@
 #include <VORNKel/InputPSReferenceImpl.h>
 #include <VORNKel/PartDocument.h>
 #include <VORNKel/String.h>
-#include <VORNKel/System.h>
 #include <VORNKelModeler/PartImporter.h>
 #include <VORNVeltrax/DocumentImpl.h>
 
+#include "backend/modeler/Failures.h"
 #include "backend/modeler/TargetDocument.h"
 
 namespace vornkel::modeler {
@@ -47,10 +47,10 @@ VORIDocumentImpl* PartImporter::CreateTargetDocumentImpl() {
   return new VORIDocumentImpl(VORNMakeHolder<TargetDocument>());
 }
 
-void PartImporter::ReportImportFailure(const VORNResult& result, const VORNString&,
+void PartImporter::ReportImportFailure(const VORNResult& result, const VORNString& source,
                                        const VORNString&) {
   reported_ = true;
-  VORNKelSystem::GetTheSystem().ReportResult(result);
+  ReportFailure(result, source);
 }
 
 VORNResult PartImporter::ImportFromConverterManager(VORNKelConverterMngr*, unsigned) {

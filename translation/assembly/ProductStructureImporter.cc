@@ -19,6 +19,7 @@
 
 #include "core/LogText.h"
 #include "core/PolicyQueries.h"
+#include "core/Report.h"
 
 namespace {
 
@@ -70,9 +71,7 @@ VORNResult PrepareSource(VORNDocument& source, VORNConverter& converter) {
 
 VORNResult PreProcess(VORNDocument& source) {
   const VORNResult result = source.PreProcess();
-  const bool harmless =
-      result == VORNResult::AlreadyPreProcessed || result == VORNResult::NothingToPreProcess;
-  return harmless ? VORNResult::Success : result;
+  return vornkel::CountsAsDone(result) && result.IsFailure() ? VORNResult::Success : result;
 }
 
 // `result` is that of the steps so far.

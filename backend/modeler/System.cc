@@ -1,0 +1,52 @@
+#include <utility>
+
+#include <VORNBase/Messages.h>
+#include <VORNKel/ProductStructureImporter.h>
+#include <VORNKelModeler/System.h>
+
+#include "backend/modeler/Failures.h"
+#include "backend/modeler/MultiProcess.h"
+
+namespace vornkel::modeler {
+namespace {
+
+class ProductStructureImporter final : public VORNKelProductStructureImporter {
+  VORNKelPSImportResult ImportA(const VORNKelPolicy& policy, VORNKelDocument& document,
+                                VORNKelInputProductStructure& structure) override {
+    return ImportBase(policy, document, structure);
+  }
+
+  void ReportImportFailure(const VORNResult& result, const VORNString& source_path,
+                           const VORNString&) override {
+    ReportFailure(result, source_path);
+  }
+};
+
+}  // namespace
+
+System::System(VORNSystemType kernel, FailureHandler on_failure)
+    : on_failure_(std::move(on_failure)), multi_process_(std::make_unique<MultiProcess>()) {
+  VORNQ9System::Activate(kernel);
+}
+
+System::~System() = default;
+
+VORNKelMultiProcess* System::GetMultiProcess() { return multi_process_.get(); }
+
+VORNKelProductStructureImporter* System::CreateProductStructureImporter() {
+  return new ProductStructureImporter;
+}
+
+VORNKelAsmPSReference* System::CreateAsmPSReference() { return nullptr; }
+
+VORNKelConverterMngr* System::CreateConverterManager(VORNAssemblyExporter*) { return nullptr; }
+
+void System::ReportResult(VORNResult result) {
+  if (on_failure_) {
+    on_failure_(result);
+  } else {
+    VORNError::Printf("%s", result.GetMessage().c_str());
+  }
+}
+
+}  // namespace vornkel::modeler

@@ -1,0 +1,25 @@
+// The modeler under one of the names by which the toolkit loads it. This file is built once for
+// each name, with VORNKEL_KERNEL set to its system type.
+
+#include <optional>
+
+#include <VORNBase/Export.h>
+#include <VORNKelModeler/System.h>
+
+namespace {
+
+std::optional<vornkel::modeler::System> the_system;
+
+}  // namespace
+
+/// Makes the system object of a process that has no host to do so. Whether that worked shows in
+/// `VORNQ9System::IsActivated`.
+extern "C" VORN_EXPORT void VORNKelModelerInitialize() noexcept {
+  try {
+    if (!the_system) the_system.emplace(VORNSystemType::VORNKEL_KERNEL);
+  } catch (...) {
+    // Out of memory; the system stays inactive.
+  }
+}
+
+extern "C" VORN_EXPORT void VORNKelModelerShutdown() noexcept { the_system.reset(); }
