@@ -258,7 +258,7 @@ class TreeReader {
     json["flag"].Update(tolerance.flag);
     json["text"].Update(tolerance.text);
 
-    gdt.modifiers.material = json["material"].Enum(kModifiers, Modifier::NoModifier);
+    gdt.modifiers.material = json["materialCondition"].Enum(kModifiers, Modifier::NoModifier);
     if (json["tangentPlane"].Get(false))
       gdt.modifiers.tangent_plane = Modifier::TangentPlaneTangent;
     if (json["freeState"].Get(false)) gdt.modifiers.free_state = Modifier::FreeStateFree;

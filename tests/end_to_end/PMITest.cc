@@ -43,18 +43,20 @@ class PartPMI : public EndToEndTest {
     const EventCapture log;
     result_ = ImportLonePart(Part(pmi));
     if (!result_) throw std::runtime_error(TakeReports().at(0).GetMessage().str());
-    EXPECT_FALSE(log.Contains("0x1000")) << log.Text();
+    EXPECT_THAT(log.Text(), HasSubstr("PMI Conversion Result : Success"));
     return *result_->GetPMIDataImpl();
   }
 
   const VORNKelPMIAnnotationViewData& ImportView(const std::string& annotations) {
-    const auto& store = ImportPMI(R"("sets": [{"views": [{"annotations": [)" + annotations + "]}]}]");
+    const auto& store =
+        ImportPMI(R"("sets": [{"views": [{"annotations": [)" + annotations + "]}]}]");
     return Only(Only(store.GetSetIterator()).GetViewIterator());
   }
 
   /// The names of the model's faces and bodies that have these IDs; "free" for other geometry.
   std::vector<VORNString> Names(VORNKelEntityPIDIter ids) const {
-    const auto& model = *modeler::Model::From(result_->GetPMIDataImpl()->GetImportedBrepContainer());
+    const auto& model =
+        *modeler::Model::From(result_->GetPMIDataImpl()->GetImportedBrepContainer());
     std::vector<VORNString> names;
     for (const VORNPersistentID& id : ids) {
       const modeler::Body& body = model.bodies.front();
@@ -78,7 +80,8 @@ TEST_F(PartPMI, SetsAndViewsKeepTheirNamesAndAnUnscaledAxis) {
       {"id": "front", "name": "Front", "rootName": "Views", "hidden": true,
        "axis": {"origin": [1, 2, 3], "x": [0, 0, 1], "y": [1, 0, 0]}},
       {"name": "Top"}, {}]},
-    {"name": "Casting"}])").GetSetIterator());
+    {"name": "Casting"}])")
+                                    .GetSetIterator());
 
   ASSERT_EQ(sets.size(), 2U);
   EXPECT_EQ(sets[0]->GetName(), "Machining");
@@ -115,8 +118,8 @@ TEST_F(PartPMI, AnAnnotationIsPlacedToScaleAndOwnedByTheModelsEntities) {
   EXPECT_THAT((std::array{end->x, end->y}), Near({3 * kInch, 4 * kInch}));
 
   EXPECT_THAT(Names(note.GetLinkIterator()), ElementsAre("Top", "Bore", "free", "Side"));
-  EXPECT_THAT(SourceIDsOf(note), ElementsAre(SourceID("top"), SourceID("bore"), SourceID("plane"),
-                                             SourceID("side")));
+  EXPECT_THAT(SourceIDsOf(note),
+              ElementsAre(SourceID("top"), SourceID("bore"), SourceID("plane"), SourceID("side")));
   VORNPersistentID source;
   EXPECT_TRUE(result_->GetMappingDataImpl()->FindOriginalId(note.GetLinkedElementPID(2), source));
   EXPECT_EQ(source, SourceID("plane"));
@@ -139,9 +142,14 @@ TEST_F(PartPMI, NotesAndRoughnessKeepTheirTexts) {
   EXPECT_EQ(Only(notes[0]->GetTextIterator()),
             (Text{"Deburr", "", QMXPMIFont::Simplex, false, 0, {}, {1, 0}, {}}));
   EXPECT_TRUE(notes[1]->IsPLV() && !notes[1]->IsFlagNote());
-  EXPECT_EQ(Only(notes[1]->GetTextIterator()),
-            (Text{"Paint", "Serif", QMXPMIFont::Century, true, 2, {true, false, false, false, true},
-                  {3, 4}, {5, 6, 7, 8}}));
+  EXPECT_EQ(Only(notes[1]->GetTextIterator()), (Text{"Paint",
+                                                     "Serif",
+                                                     QMXPMIFont::Century,
+                                                     true,
+                                                     2,
+                                                     {true, false, false, false, true},
+                                                     {3, 4},
+                                                     {5, 6, 7, 8}}));
 
   const auto& roughness = Only(view.GetRoughnessIterator());
   EXPECT_EQ(roughness.GetRoughnessObtention(), QMXPMIRoughnessObtentionType::MachiningMandatory);
@@ -273,7 +281,7 @@ TEST_F(PartPMI, ACompositeFrameFindsDatumsThatComeLaterOrLieInNoView) {
       {"views": [{"annotations": [
         {"kind": "gdt", "characteristic": "truePosition", "zone": "diameter", "owners": ["bore"],
          "values": [1, 2, 3, 4, 5], "zoneAngle": 6, "flag": true, "text": "CZ",
-         "material": "maximumMaterial", "freeState": true,
+         "materialCondition": "maximumMaterial", "freeState": true,
          "frame": {"label": "A-B", "references": [{"label": "primary", "datums": [
            {"datum": "A", "modifier": "leastMaterial"}, {"datum": "B"}]}]},
          "composite": {"zone": "spherical", "values": [7, 8, 9],
@@ -357,7 +365,7 @@ TEST_F(PartPMI, AKindWithoutAPlaceInTheStoreShowsInTheLogAndDoesNotFailThePart) 
       Part(R"("sets": [{"views": [{"annotations": [{"kind": "welding"}, {"kind": "note"}]}]}])"));
   ASSERT_TRUE(result);
   EXPECT_EQ(result->GetPMIDataImpl()->GetAnnotationTotalCount(), 1);
-  EXPECT_THAT(log.Text(), HasSubstr("0x1000"));
+  EXPECT_THAT(log.Text(), HasSubstr("PMI Conversion Result : Failure (partial)"));
 }
 
 TEST_F(PartPMI, ASetBelongsToItsPartWhoseNameTravelsInTheRecord) {
