@@ -1,0 +1,5 @@
+#include <VORNMultiProc/ProcessJob.h>
+
+VORNProcessJobDefinition::~VORNProcessJobDefinition() = default;
+
+VORNProcessJob::~VORNProcessJob() = default;

@@ -1,0 +1,30 @@
+#include "platform/os/Files.h"
+
+#include "platform/os/windows/Win32.h"
+
+namespace vorn::os {
+
+std::string_view PathSeparators() { return "\\/"; }
+
+std::filesystem::path ToNativePath(const std::string& path) { return ToWide(path); }
+
+std::string FromNativePath(const std::filesystem::path& path) { return ToUtf8(path.native()); }
+
+std::FILE* OpenFile(const std::string& path, const std::string& mode) {
+  const char* flags = mode.find('b') == std::string::npos ? "bN" : "N";
+  return _wfopen(ToWide(path).c_str(), ToWide(mode + flags).c_str());
+}
+
+bool MakePrivateFile(const std::string& path) {
+  OwnerOnly security;
+  return security.IsValid() &&
+         Own(CreateFileW(ToWide(path).c_str(), GENERIC_WRITE, 0, security.Get(), CREATE_NEW,
+                         FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+bool MakePrivateDirectory(const std::string& path) {
+  OwnerOnly security;
+  return security.IsValid() && CreateDirectoryW(ToWide(path).c_str(), security.Get());
+}
+
+}  // namespace vorn::os
