@@ -53,6 +53,7 @@ void PrintPart(const VORNKelInputPSReference& reference, const VORNKelPartImport
   std::cout << "\nPart #" << reference.GetUniqueID() << ": " << reference.GetReferenceName()
             << '\n';
   PrintBodies(part);
+  PrintManufacturing(part);
 }
 
 // However often a part is placed, it is one unique reference, and is translated once.

@@ -13,5 +13,6 @@ void PrintMissingFiles(const VORNKelPSImportResult& import);
 
 // Of each part.
 void PrintBodies(const VORNKelPartImportResult& part);
+void PrintManufacturing(const VORNKelPartImportResult& part);
 
 }  // namespace example
