@@ -53,6 +53,7 @@ void PrintPart(const VORNKelInputPSReference& reference, const VORNKelPartImport
   std::cout << "\nPart #" << reference.GetUniqueID() << ": " << reference.GetReferenceName()
             << '\n';
   PrintBodies(part);
+  PrintMiscData(part);
   PrintManufacturing(part);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include <VORNKel/InputProductStructure.h>
+#include <VORNKel/MiscUserProperties.h>
 #include <VORNKel/PSImportResult.h>
 #include <VORNKel/PartImportResult.h>
 
@@ -13,6 +16,11 @@ void PrintMissingFiles(const VORNKelPSImportResult& import);
 
 // Of each part.
 void PrintBodies(const VORNKelPartImportResult& part);
+void PrintMiscData(const VORNKelPartImportResult& part);
 void PrintManufacturing(const VORNKelPartImportResult& part);
+
+// Of both.
+void PrintPosition(const double translation[3]);
+void PrintProperties(VORNKelMiscUserPropertiesDataIter lists, const std::string& indent);
 
 }  // namespace example

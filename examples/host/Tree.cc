@@ -16,10 +16,6 @@ namespace {
 // The unique IDs of the sub-assemblies whose contents have been printed.
 using Printed = std::unordered_set<unsigned>;
 
-void PrintPosition(const double translation[3]) {
-  std::cout << " at (" << translation[0] << ", " << translation[1] << ", " << translation[2] << ')';
-}
-
 // Getters answer false for whatever the source leaves unsaid.
 void PrintAttributes(const VORNKelInputPSInstance& instance) {
   constexpr unsigned short kNotSet = 256;
@@ -33,14 +29,6 @@ void PrintAttributes(const VORNKelInputPSInstance& instance) {
   VORNString configuration;
   instance.GetMiscDataImpl()->GetConfigurationName(configuration);
   if (!configuration.empty()) std::cout << ", configuration " << configuration;
-}
-
-void PrintProperties(VORNKelMiscUserPropertiesDataIter lists, const std::string& indent) {
-  for (const VORNKelMiscUserPropertiesData& list : lists) {
-    for (const VORNKelMiscPropertyData& property : list.GetPropertyIterator()) {
-      std::cout << indent << "| " << property.GetName() << " = " << property.GetValue() << '\n';
-    }
-  }
 }
 
 void PrintOccurrences(const VORNKelInputPSOccurrenceDataImpl& data, const std::string& indent) {
@@ -87,6 +75,18 @@ void PrintInstance(const VORNKelInputPSInstance& instance, const std::string& in
 }
 
 }  // namespace
+
+void PrintPosition(const double translation[3]) {
+  std::cout << " at (" << translation[0] << ", " << translation[1] << ", " << translation[2] << ')';
+}
+
+void PrintProperties(VORNKelMiscUserPropertiesDataIter lists, const std::string& indent) {
+  for (const VORNKelMiscUserPropertiesData& list : lists) {
+    for (const VORNKelMiscPropertyData& property : list.GetPropertyIterator()) {
+      std::cout << indent << "| " << property.GetName() << " = " << property.GetValue() << '\n';
+    }
+  }
+}
 
 void PrintTree(const VORNKelInputProductStructure& product) {
   std::cout << product.GetProductName() << " (lengths in "

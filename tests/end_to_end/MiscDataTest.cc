@@ -94,6 +94,20 @@ TEST_F(MiscDataImport, ScalesOriginsToTheUnitOfTheKernel) {
   EXPECT_EQ(x[1], 1);
 }
 
+TEST_F(MiscDataImport, TheSamplesCrankIsScaledWithinItsAssembly) {
+  const VORNKelInputProductStructure& winch = Import(SamplePath("winch.vkel"));
+  PartResult crank;
+  for (int i = 0; i < winch.GetUniqueReferencesCount(); ++i) {
+    const VORNKelInputPSReference part = winch.GetUniqueReference(i);
+    if (part.GetReferenceName() == "Crank") crank = ImportPart(part);
+  }
+  ASSERT_TRUE(crank);
+  EXPECT_THAT(Describe(*crank->GetMiscDataImpl()),
+              testing::ElementsAre(HasSubstr("Grip axis (254 0 0)"),
+                                   HasSubstr("AISI 1045 of the part [0:0.284lbm_in3]"),
+                                   testing::AllOf(HasSubstr("Nylon 6"), HasSubstr("from [grip]"))));
+}
+
 TEST_F(MiscDataImport, WithoutACurrentLayerEachLayerSaysForItselfAndTheLastOneCounts) {
   const PartResult part = ImportLonePart(Document(R"("miscData": {"layers": [
       {"number": 3, "current": true}, {"number": 1, "current": true}, {"number": 2}]})"));
