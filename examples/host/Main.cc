@@ -14,6 +14,7 @@
 #include <VORNKel/Log.h>
 #include <VORNKel/Options.h>
 #include <VORNKel/Policy.h>
+#include <VORNKel/ProductStructureDataImporter.h>
 #include <VORNKel/ProductStructureImporter.h>
 #include <VORNKelModeler/PartImporter.h>
 #include <VORNKelModeler/System.h>
@@ -54,6 +55,7 @@ void PrintPart(const VORNKelInputPSReference& reference, const VORNKelPartImport
             << '\n';
   PrintBodies(part);
   PrintMiscData(part);
+  PrintPMI(VORNKelPMIData(part.GetPMIDataImpl()));
   PrintManufacturing(part);
 }
 
@@ -70,6 +72,15 @@ void ImportParts(const VORNKelPolicy& policy, const VORNKelInputProductStructure
       PrintPart(reference, *part);
     }
   }
+}
+
+// The assembly's own PMI refers to the entities of its parts, so it is imported after them.
+void ImportAssemblyData(const VORNKelPolicy& policy, VORNKelInputProductStructure& product) {
+  const auto data = VORNKelProductStructureDataImporter().ImportWithPolicy(policy, product);
+  const VORNKelPMIData pmi(data.GetPMIDataImpl());
+  if (!pmi.GetSetIterator().Next()) return;
+  std::cout << "\nAssembly: " << product.GetProductName() << '\n';
+  PrintPMI(pmi);
 }
 
 // Answers whether all went well.
@@ -94,6 +105,7 @@ bool Run(const VORNString& path) {
   PrintTree(product);
   PrintMissingFiles(import);
   ImportParts(policy, product, import);
+  ImportAssemblyData(policy, product);
   std::cout << "\nLog: " << import.GetLogFilePath()->GetManagedString() << '\n';
   return !failed;
 }

@@ -4,6 +4,7 @@
 
 #include <VORNKel/InputProductStructure.h>
 #include <VORNKel/MiscUserProperties.h>
+#include <VORNKel/PMIData.h>
 #include <VORNKel/PSImportResult.h>
 #include <VORNKel/PartImportResult.h>
 
@@ -22,5 +23,8 @@ void PrintManufacturing(const VORNKelPartImportResult& part);
 // Of both.
 void PrintPosition(const double translation[3]);
 void PrintProperties(VORNKelMiscUserPropertiesDataIter lists, const std::string& indent);
+
+// Of either.
+void PrintPMI(const VORNKelPMIData& pmi);
 
 }  // namespace example
