@@ -30,10 +30,10 @@ bool WantsBIMData() {
   return level > 0 || VORNEnvironment::IsSwitchedOn(vornkel::kBIMAsUserPropertiesVariable);
 }
 
-void PrintAbort(const char* cause) noexcept {
+void PrintAbort(const char* message) noexcept {
   VORNNewHandler::ReleaseBuffer();
   try {
-    VORNError::Printf("Translation aborted due to %s", cause);
+    VORNError::Printf("%s", message);
   } catch (...) {
     // Printing takes memory and calls the host's listeners. There is nobody left to tell.
   }
@@ -259,10 +259,10 @@ void VORNKelInputProductStructureImpl::ReleaseData() noexcept {
       context_->SetOutputDocument(nullptr);
     }
   } catch (const std::bad_alloc&) {
-    PrintAbort("out of memory allocation problem");
+    PrintAbort("Translation aborted due to out of memory allocation problem");
   } catch (const VORNAbortException&) {
-    PrintAbort("forced interruption");
+    PrintAbort("Translation aborted due to forced interruption");
   } catch (...) {
-    PrintAbort("unexpected exception");
+    PrintAbort("Translation aborted due to unexpected exception");
   }
 }

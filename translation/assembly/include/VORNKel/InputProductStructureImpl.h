@@ -38,6 +38,7 @@ class VORNKEL_API VORNKelInputProductStructureImpl : public VORNUseCounted {
   void SetAssemblyContext(const VORNConverterHandle& context) { context_ = context; }
   void SetLogFilePath(const VORNString& path) { log_file_path_ = path; }
   void SetModelerUnits(VORNUnit unit) { modeler_units_ = unit; }
+  /// `SetAssemblyRep` sets this too, after the kind of its source.
   void SetIsFakeAssembly(bool is_fake) { is_fake_assembly_ = is_fake; }
 
   VORNAssemblyExporter* GetInputDocumentAssemblyExporter() const { return exporter_.get(); }
