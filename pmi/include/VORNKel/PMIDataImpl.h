@@ -49,6 +49,7 @@ class VORNKEL_API VORNKelPMIDataImpl : public vornkel::PartStore, public vornkel
 };
 
 /// The store's inter-process record; docs/child-processes.md lists what it does not carry. It is
-/// read into a new store. A damaged record throws before the store is touched.
+/// read into a new store. A damaged record throws before the store is touched. Writing names each
+/// set's reference, so the product structure that the store came from must still be alive.
 VORNKEL_API VORNIPCOutStream& operator<<(VORNIPCOutStream& out, const VORNKelPMIDataImpl& store);
 VORNKEL_API VORNIPCInStream& operator>>(VORNIPCInStream& in, VORNKelPMIDataImpl& store);
