@@ -18,11 +18,16 @@ require_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# build PRESET [TARGET...]: configures and builds in build/PRESET. In CI, warnings are errors.
+# configure PRESET: prepares build/PRESET. In CI, warnings are errors.
+configure() {
+  require_packages g++ cmake ninja-build nlohmann-json3-dev libpugixml-dev libgtest-dev libgmock-dev
+  cmake -S "$root" --preset "$1" --log-level=WARNING -DVORNKEL_WERROR="${CI:-OFF}" >/dev/null
+}
+
+# build PRESET [TARGET...]
 build() {
   local preset=$1
   shift
-  require_packages g++ cmake ninja-build nlohmann-json3-dev libpugixml-dev libgtest-dev libgmock-dev
-  cmake -S "$root" --preset "$preset" --log-level=WARNING -DVORNKEL_WERROR="${CI:-OFF}" >/dev/null
+  configure "$preset"
   cmake --build "$root/build/$preset" --parallel "$(nproc)" --target "${@:-all}" >&2
 }

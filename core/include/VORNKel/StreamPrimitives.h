@@ -45,6 +45,8 @@ template <class T>
 VORNIPCInStream& operator>>(VORNIPCInStream& in, StreamHasValue<T>& value) {
   bool has = false;
   in >> has;
-  value.reset();
-  return has ? in >> value.emplace() : in;
+  T held{};
+  if (has) in >> held;
+  value = has ? StreamHasValue<T>(std::move(held)) : std::nullopt;
+  return in;
 }
