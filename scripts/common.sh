@@ -18,10 +18,10 @@ require_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# configure PRESET: prepares build/PRESET. In CI, warnings are errors.
+# configure PRESET [CMAKE ARGUMENT...]: prepares build/PRESET. In CI, warnings are errors.
 configure() {
   require_packages g++ cmake ninja-build nlohmann-json3-dev libpugixml-dev libgtest-dev libgmock-dev
-  cmake -S "$root" --preset "$1" --log-level=WARNING -DVORNKEL_WERROR="${CI:-OFF}" >/dev/null
+  cmake -S "$root" --preset "$@" --log-level=WARNING -DVORNKEL_WERROR="${CI:-OFF}" >/dev/null
 }
 
 # build PRESET [TARGET...]

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Every benchmark gives one figure: a ratio or a count taken in one run, so that it means the same
+// on any machine.
+
+namespace vornkel::bench {
+
+struct Target {
+  static Target AtMost(double limit) { return {limit, true}; }
+  static Target AtLeast(double limit) { return {limit, false}; }
+
+  bool IsMetBy(double figure) const { return is_upper ? figure <= limit : figure >= limit; }
+
+  double limit;
+  bool is_upper;
+};
+
+/// Registers a benchmark. `measure` throws when its workload does not do what it should.
+void AddFigure(const std::string& name, Target target, std::function<double()> measure);
+
+/// The seconds that `work` takes. Free memory goes back to the system first, so that every
+/// measurement pays for the pages that it touches, whatever ran before it.
+double Seconds(const std::function<void()>& work);
+
+/// The least of a few measurements, which is the one that the machine disturbed least.
+double BestOf(int runs, const std::function<double()>& measure);
+
+/// Throws unless `condition` holds; a benchmark that skipped its work must not look fast.
+void Check(bool condition, const char* what);
+
+void AddScalingFigures();
+void AddSceneRecordFigures();
+void AddTreeWalkFigures();
+
+}  // namespace vornkel::bench

@@ -1,0 +1,137 @@
+// Ten times the work may take fifteen times the time.
+
+#include <VORNKel/EntityDataImpl.h>
+#include <VORNKel/MappingDataImpl.h>
+#include <VORNKel/MfgDataImpl.h>
+#include <VORNKel/PMIDataImpl.h>
+#include <VORNKel/ProductStructureDataImporter.h>
+#include <VORNMultiProc/Streams.h>
+
+#include "benchmarks/Figures.h"
+#include "benchmarks/Host.h"
+
+namespace vornkel::bench {
+namespace {
+
+struct Workload {
+  const char* name;
+  /// The members of the document with `count` items.
+  std::string (*generate)(int count);
+  /// Does the work on that document, and answers the seconds that count.
+  double (*run)(Host& host, const VORNString& path, int count);
+  int small_count = 10'000;
+};
+
+std::string Faces(int count) {
+  return R"("bodies": [{"id": "b", "faces": [)" +
+         Repeat(count, R"({"id": "f#", "name": "Face #", "persistentNames": ["Pad.#"]})") + "]}]";
+}
+
+std::string Holes(int count) {
+  return Faces(count) + R"(, "manufacturing": [)" +
+         Repeat(count, R"({"type": "simpleHole", "name": "Hole #", "diameter": 8, "depth": 20,
+                           "linked": ["f#"], "topLimits": ["f#"]})") +
+         "]";
+}
+
+/// Dimensions on the entities "f0" and so on, and a capture that shows them all.
+std::string PMI(int count) {
+  return R"("pmi": {"sets": [{"views": [{"annotations": [)" +
+         Repeat(count, R"({"kind": "dimension", "id": "d#", "value": 20, "owners": ["f#"]})") +
+         R"(]}], "captures": [{"annotations": [)" + Repeat(count, R"("d#")") + "]}]}]}";
+}
+
+std::string Annotations(int count) { return Faces(count) + "," + PMI(count); }
+
+std::string PathEntities(int count) {
+  return ManyInstances(count) + R"(, "partEntities": [)" +
+         Repeat(count, R"({"id": "f#", "path": ["i#"], "entity": "f"})") + "]";
+}
+
+std::string AssemblyAnnotations(int count) { return PathEntities(count) + "," + PMI(count); }
+
+double ImportAssembly(Host& host, const VORNString& path, int count) {
+  return Seconds([&] {
+    VORNKelInputProductStructure product;
+    host.Import(path, product);
+    Check(product.GetRootInstancesCount() == count, "instances are missing");
+  });
+}
+
+/// Imports a lone part and sends it through its record; `count_items` looks at what arrives.
+template <int (*count_items)(const VORNKelPartImportResult&)>
+double ImportAndSendPart(Host& host, const VORNString& path, int count) {
+  return Seconds([&] {
+    VORNKelInputProductStructure product;
+    host.Import(path, product);
+    VORNIPCOutStream out;
+    out << *host.ImportPart(product.GetUniqueReference(0));
+    VORNIPCInStream in(out.GetBytes());
+    VORNKelPartImportResult received;
+    in >> received;
+    Check(count_items(received) == count, "items are missing");
+  });
+}
+
+/// The faces, each looked up in both directions of the mapping and in the entity data.
+int CountFaces(const VORNKelPartImportResult& part) {
+  const VORNKelMappingDataImpl& mapping = *part.GetMappingDataImpl();
+  int faces = 0;
+  for (const VORNPersistentID& target : mapping.GetMappingTargetIterator()) {
+    VORNPersistentID source;
+    VORNDynamicArray<VORNPersistentID> targets;
+    if (mapping.FindOriginalId(target, source) && mapping.FindTargetPIDsFor(source, targets)) {
+      faces +=
+          part.GetEntityDataImpl()->GetTopologicalEntityInspector(target)->GetPersistentNameCount();
+    }
+  }
+  return faces;
+}
+
+int CountHoles(const VORNKelPartImportResult& part) {
+  return part.GetMfgDataImpl()->GetMfgFeatureSimpleHoleCount();
+}
+
+int CountAnnotations(const VORNKelPartImportResult& part) {
+  return part.GetPMIDataImpl()->GetAnnotationTotalCount();
+}
+
+double ImportAssemblyPMI(Host& host, const VORNString& path, int count) {
+  return Seconds([&] {
+    VORNKelInputProductStructure product;
+    host.Import(path, product);
+    host.ImportPart(product.GetUniqueReference(0));
+    const auto data = VORNKelProductStructureDataImporter().Import(product);
+    Check(data.GetPMIDataImpl()->GetAnnotationTotalCount() == count, "annotations are missing");
+  });
+}
+
+constexpr Workload kWorkloads[] = {
+    {"importing an assembly, by instances", ManyInstances, ImportAssembly},
+    {"importing an assembly, by unique parts", ManyParts, ImportAssembly},
+    {"entity data and ID mapping, by faces", Faces, ImportAndSendPart<CountFaces>},
+    {"holes, each linked to its own faces", Holes, ImportAndSendPart<CountHoles>},
+    {"annotations", Annotations, ImportAndSendPart<CountAnnotations>},
+    {"assembly PMI, by path entities", AssemblyAnnotations, ImportAssemblyPMI},
+};
+
+double TimeRatio(const Workload& workload) {
+  Host host;
+  const auto seconds_for = [&](int count) {
+    const VORNString path = host.Write("model.vkel", workload.generate(count));
+    return BestOf(3, [&] { return workload.run(host, path, count); });
+  };
+  const double small = seconds_for(workload.small_count);
+  return seconds_for(10 * workload.small_count) / small;
+}
+
+}  // namespace
+
+void AddScalingFigures() {
+  for (const Workload& workload : kWorkloads) {
+    AddFigure(std::string("Ten times the work: ") + workload.name, Target::AtMost(15),
+              [&workload] { return TimeRatio(workload); });
+  }
+}
+
+}  // namespace vornkel::bench
