@@ -31,3 +31,15 @@ build() {
   configure "$preset"
   cmake --build "$root/build/$preset" --parallel "$(nproc)" --target "${@:-all}" >&2
 }
+
+# start_wine BUILD_DIRECTORY: keeps Wine's services for that build running until the script ends.
+# Otherwise a test would start them, and CTest would wait for them to let go of its output.
+start_wine() {
+  export WINEPREFIX=$1/wine
+  mkdir -p "$WINEPREFIX"
+  wineserver --kill || true
+  wineserver --wait
+  LC_ALL=C.UTF-8 wineserver --persistent &>"$1/wine.log"
+  trap 'wineserver --kill' EXIT
+  "$root/scripts/wine" "$1" wineboot &>>"$1/wine.log"
+}

@@ -1,105 +1,229 @@
 #include <deque>
+#include <filesystem>
 #include <memory>
-#include <string>
+#include <set>
 
+#include <VORNBase/MProcSystemBase.h>
 #include <VORNMultiProc/ProcessPool.h>
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/TestJob.h"
+#include "tests/platform/FakeJob.h"
 #include "tests/support/Files.h"
 #include "tests/support/ScopedVariable.h"
 
 namespace vornkel::test {
 namespace {
 
-using Kernel = VORNProcessPool::ChildProcessType;
 using WaitResult = VORNProcessPool::WaitResult_t;
+using Kernel = VORNProcessPool::ChildProcessType;
 
 class ProcessPool : public testing::Test {
  protected:
-  TestJob& Submit(Behaviour behaviour, const VORNString& text) {
-    pool_->Submit(&jobs_.emplace_back(behaviour, text));
+  void Start(int children, Kernel kernel = Kernel::QMX) {
+    ASSERT_TRUE(pool_->Start(kernel, children));
+  }
+
+  FakeJob& Submit(FakeJob job) {
+    pool_->Submit(&jobs_.emplace_back(std::move(job)));
     return jobs_.back();
   }
 
-  /// The number of jobs that come back.
-  int Drain() {
-    int count = 0;
-    VORNProcessJob* job = nullptr;
-    while (pool_->WaitForNextJob(job, VORNProcessPool::kWaitForever) == WaitResult::JobFinished) {
-      count += job != nullptr;
-    }
-    EXPECT_FALSE(pool_->HasOutstandingJobs());
-    return count;
+  void SubmitEchoes(int count) {
+    for (int i = 0; i < count; ++i) Submit(FakeJob(Act::Echo, std::to_string(jobs_.size())));
   }
 
-  std::deque<TestJob> jobs_;
+  /// Every job must come back, and only once.
+  void CollectAll() {
+    std::set<VORNProcessJob*> seen;
+    VORNProcessJob* job = nullptr;
+    while (pool_->HasOutstandingJobs()) {
+      ASSERT_EQ(pool_->WaitForNextJob(job, VORNProcessPool::kWaitForever), WaitResult::JobFinished);
+      ASSERT_TRUE(seen.insert(job).second);
+    }
+    EXPECT_EQ(seen.size(), jobs_.size());
+    EXPECT_EQ(pool_->WaitForNextJob(job, VORNProcessPool::kWaitForever), WaitResult::NothingLeft);
+    EXPECT_EQ(job, nullptr);
+  }
+
+  static bool StopsBeating(const VORNString& path) {
+    return Eventually([&] {
+      const std::string before = ReadTextFile(path);
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      return ReadTextFile(path) == before;
+    });
+  }
+
+  ScratchDirectory scratch_;
+  std::deque<FakeJob> jobs_;
   std::unique_ptr<VORNProcessPool> pool_{VORNProcessPool::CreateVORNProcessPool()};
 };
 
-TEST_F(ProcessPool, CarriesRecordsLargerThanAnyChannelBothWays) {
-  ASSERT_TRUE(pool_->Start(Kernel::Parasolid, 2));
-  for (const char letter : {'a', 'b', 'c', 'd', 'e'}) {
-    Submit(Behaviour::Echo, std::string(9 << 20, letter));
+TEST_F(ProcessPool, SpreadsJobsOverItsChildren) {
+  Start(3);
+  SubmitEchoes(200);
+  CollectAll();
+  std::set<int> children;
+  for (const FakeJob& job : jobs_) {
+    EXPECT_TRUE(job.HasRun());
+    EXPECT_EQ(job.echo, job.text);
+    children.insert(job.child_id);
   }
-  EXPECT_EQ(Drain(), 5);
-  for (const TestJob& job : jobs_) {
-    EXPECT_TRUE(job.HasRun() && job.reply() == job.text() + "@Parasolid");
-  }
+  EXPECT_EQ(children.size(), 3u);
+  EXPECT_FALSE(children.contains(VORNMProcSystemBase::GetProcessID()));
 }
 
-TEST_F(ProcessPool, AFaultyChildCostsOnlyItsOwnJob) {
-  const std::pair<Behaviour, bool> cases[] = {
-      {Behaviour::ExitWhileReading, false},
-      {Behaviour::ExitWhileRunning, false},
-      {Behaviour::Throw, false},
-      {Behaviour::ShortReply, false},
-      {Behaviour::LongReply, false},
-      {Behaviour::ExitAfterReplying, true},
-  };
-  ASSERT_TRUE(pool_->Start(Kernel::QMX, 1));
-  for (const auto& [fault, delivers] : cases) {
-    SCOPED_TRACE(static_cast<int>(fault));
-    const TestJob& before = Submit(Behaviour::Echo, "before");
-    const TestJob& faulty = Submit(fault, "faulty");
-    const TestJob& next = Submit(Behaviour::Echo, "next");
-    const TestJob& last = Submit(Behaviour::Echo, "last");
-    EXPECT_EQ(Drain(), 4);
-
-    EXPECT_EQ(faulty.HasRun(), delivers);
-    EXPECT_EQ(faulty.reply(), delivers ? "faulty@QMX" : "");
-    for (const TestJob* job : {&before, &next, &last}) {
-      EXPECT_EQ(job->reply(), job->text() + "@QMX");
-    }
-  }
-}
-
-TEST_F(ProcessPool, TimesOutOnABusyChildAndStopsIt) {
-  ASSERT_TRUE(pool_->Start(Kernel::QMX, 1));
-  const TestJob& hanging = Submit(Behaviour::Hang, "");
-  VORNProcessJob* job = nullptr;
-  EXPECT_EQ(pool_->WaitForNextJob(job, 50), WaitResult::TimedOut);
-  EXPECT_EQ(job, nullptr);
-
-  pool_->Stop();
-  EXPECT_EQ(Drain(), 1);
-  EXPECT_FALSE(hanging.HasRun());
-}
-
-TEST_F(ProcessPool, AChildShutsItsJobLibraryDownWhileTheModelerIsStillThere) {
-  const ScratchDirectory scratch;
-  const ScopedVariable variable(kShutdownFileVariable, scratch.PathOf("kernel"));
-  ASSERT_TRUE(pool_->Start(Kernel::Ordo, 1));
-  Submit(Behaviour::Echo, "");
-  Drain();
+TEST_F(ProcessPool, CallsTheLibrarysEntriesInOrderWhileTheModelerIsThere) {
+  const ScopedVariable diary("FAKE_JOBS_DIARY", scratch_.PathOf("diary"));
+  Start(1, Kernel::Ordo);
+  FakeJob job;
+  job.init = "InitFakeJobs";
+  Submit(job);
+  Submit(job);
+  CollectAll();
   pool_.reset();
-  EXPECT_EQ(ReadTextFile(scratch.PathOf("kernel")), "Ordo");
+  EXPECT_EQ(ReadTextFile(scratch_.PathOf("diary")),
+            "Ordo:init Ordo:create Ordo:destroy Ordo:create Ordo:destroy Ordo:shutdown ");
 }
 
-TEST_F(ProcessPool, DoesNotStartWithoutAModeler) {
-  EXPECT_FALSE(pool_->Start(Kernel{0}, 2));
+TEST_F(ProcessPool, NeverBlocksOnAFullChannel) {
+  Start(1);
+  const VORNString gate = scratch_.PathOf("gate");
+  Submit(FakeJob(Act::AwaitFile, gate));
+  for (const char letter : {'a', 'b'}) Submit(FakeJob(Act::Echo, std::string(20 << 20, letter)));
+
+  // The child is not reading, and a time-out still is one.
+  VORNProcessJob* job = &jobs_.front();
+  for (const int timeout : {0, 30}) {
+    EXPECT_EQ(pool_->WaitForNextJob(job, timeout), WaitResult::TimedOut);
+    EXPECT_EQ(job, nullptr);
+  }
+  WriteTextFile(gate, "");
+  CollectAll();
+  for (const FakeJob& each : jobs_) EXPECT_TRUE(each.HasRun() && each.echo == each.text);
+}
+
+TEST_F(ProcessPool, ChildrenGoOnWhileTheCallerIsAway) {
+  Start(1);
+  for (const char* name : {"1", "2", "3"}) Submit(FakeJob(Act::Touch, scratch_.PathOf(name)));
+  EXPECT_TRUE(Eventually([&] { return FileExists(scratch_.PathOf("2")); }));
+  VORNProcessJob* job = nullptr;
+  pool_->WaitForNextJob(job, VORNProcessPool::kWaitForever);
+  EXPECT_EQ(job, &jobs_.front());
+  EXPECT_TRUE(Eventually([&] { return FileExists(scratch_.PathOf("3")); }));
+}
+
+struct Fault {
+  const char* name;
+  Act act = Act::Echo;
+  const char* library = "VORNFakeJobs";
+  const char* create = "CreateFakeJob";
+};
+
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
+
+const Fault kFaults[] = {
+    {"InputCannotBeWritten", Act::FailToSend},
+    {"NoLibrary", Act::Echo, "VORNNoSuchLibrary"},
+    {"NoCreateEntry", Act::Echo, "VORNFakeJobs", "NoSuchEntry"},
+    {"NoJobIsMade", Act::Echo, "VORNFakeJobs", "CreateNoJob"},
+    {"CrashOnInput", Act::CrashOnInput},
+    {"CrashInRun", Act::CrashInRun},
+    {"ExitInRun", Act::ExitInRun},
+    {"ThrowInRun", Act::ThrowInRun},
+    {"CrashOnOutput", Act::CrashOnOutput},
+    {"ShortReply", Act::ShortReply},
+    {"LongReply", Act::LongReply},
+    {"GarbledReply", Act::GarbledReply},
+    {"CrashAfterReply", Act::CrashOnDestroy},
+};
+
+class ChildFault : public ProcessPool, public testing::WithParamInterface<Fault> {};
+
+TEST_P(ChildFault, CostsOnlyItsOwnJob) {
+  FakeJob faulty(GetParam().act, "faulty");
+  faulty.library = GetParam().library;
+  faulty.create = GetParam().create;
+
+  // More faults than children: as a child's first job, with others queued behind, and last of all.
+  Start(2);
+  Submit(faulty);
+  SubmitEchoes(5);
+  Submit(faulty);
+  Submit(faulty);
+  SubmitEchoes(5);
+  Submit(faulty);
+  CollectAll();
+
+  for (const FakeJob& job : jobs_) {
+    const bool is_delivered = job.text != "faulty" || job.act == Act::CrashOnDestroy;
+    EXPECT_EQ(job.HasRun(), is_delivered) << job.text;
+    EXPECT_EQ(job.echo, is_delivered ? job.text : "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChildFault, testing::ValuesIn(kFaults),
+                         testing::PrintToStringParamName());
+
+TEST_F(ProcessPool, DropsAReplyThatIsCutOff) {
+  Start(1);
+  const FakeJob& cut = Submit(FakeJob(Act::DieMidReply, scratch_.PathOf("died")));
+  ASSERT_TRUE(Eventually([&] { return FileExists(cut.text); }));
+  const FakeJob& next = Submit(FakeJob());
+  CollectAll();
+  EXPECT_FALSE(cut.HasRun());
+  EXPECT_EQ(cut.echo, "");
+  EXPECT_TRUE(next.HasRun());
+}
+
+TEST_F(ProcessPool, HandsJobsBackWhenItHasNoChildren) {
   EXPECT_FALSE(pool_->Start(Kernel::QMX, 0));
+  EXPECT_FALSE(pool_->Start(Kernel{0}, 2));  // No modeler goes by that number.
+  const FakeJob& job = Submit(FakeJob());
+  CollectAll();
+  EXPECT_FALSE(job.HasRun());
+}
+
+TEST_F(ProcessPool, StoppingEndsABusyChild) {
+  Start(1);
+  const FakeJob& endless = Submit(FakeJob(Act::Beat, scratch_.PathOf("beat")));
+  SubmitEchoes(3);
+  ASSERT_TRUE(Eventually([&] { return FileExists(endless.text); }));
+  pool_->Stop();
+  EXPECT_TRUE(StopsBeating(endless.text));
+  CollectAll();
+  for (const FakeJob& job : jobs_) EXPECT_FALSE(job.HasRun());
+}
+
+TEST_F(ProcessPool, ABusyChildEndsWithItsParent) {
+  Start(1);
+  const FakeJob& parent = Submit(FakeJob(Act::OrphanABeat, scratch_.PathOf("beat")));
+  CollectAll();
+  ASSERT_TRUE(FileExists(parent.text));
+  EXPECT_TRUE(StopsBeating(parent.text));
+}
+
+TEST_F(ProcessPool, StartsNoThreadAndLeavesNoProcessOrDescriptor) {
+  namespace fs = std::filesystem;
+  if (!fs::path("/proc").is_absolute()) GTEST_SKIP() << "Looks at the process through /proc.";
+  const auto count = [](const char* directory) {
+    return std::distance(fs::directory_iterator(directory), fs::directory_iterator());
+  };
+  const auto descriptors = count("/proc/self/fd");
+  const auto threads = count("/proc/self/task");
+
+  Start(2);
+  SubmitEchoes(2);
+  Submit(FakeJob(Act::CrashInRun));
+  SubmitEchoes(6);
+  CollectAll();
+  EXPECT_EQ(count("/proc/self/task"), threads);
+  pool_.reset();
+
+  EXPECT_EQ(count("/proc/self/fd"), descriptors);
+  for (const FakeJob& job : jobs_) {
+    EXPECT_FALSE(fs::exists("/proc/" + std::to_string(job.child_id)));
+  }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace vornkel {
 class VORNKEL_API MiscOutputAttributeExporter : public VORNKELAttributeExporter {
  public:
   /// The class name of the identifiers that point at such a coordinate system.
-  static constexpr char kWCSClassName[] = "VORNKelMiscOutputWCS";
+  static constexpr const char* kWCSClassName = "VORNKelMiscOutputWCS";
 
   /// Fails for any other entity. An alpha of 0 leaves the fourth channel alone.
   VORNResult GetColor(const VORNIdentifier& entity, double rgba[4]) override;

@@ -4,14 +4,6 @@
 #include <VORNKel/VizData.h>
 #include <VORNMultiProc/Streams.h>
 
-class VORNKelVizImportResultImpl;
-
-/// The record in which a child process sends its result; docs/child-processes.md lists what that
-/// leaves out. Read into a new result. A damaged record throws, and leaves the result as it was.
-VORNKEL_API VORNIPCOutStream& operator<<(VORNIPCOutStream& out,
-                                         const VORNKelVizImportResultImpl& result);
-VORNKEL_API VORNIPCInStream& operator>>(VORNIPCInStream& in, VORNKelVizImportResultImpl& result);
-
 /// What the visualization import of one part gives.
 class VORNKEL_API VORNKelVizImportResultImpl : public VORNUseCounted {
  public:
@@ -30,3 +22,9 @@ class VORNKEL_API VORNKelVizImportResultImpl : public VORNUseCounted {
   VORNUseCountedHolder<VORNKelVizDataImpl> data_ = new VORNKelVizDataImpl;
   VORNUseCountedHolder<VORNKelString> log_file_path_ = new VORNKelString;
 };
+
+/// The record in which a child process sends its result; docs/child-processes.md lists what that
+/// leaves out. Read into a new result. A damaged record throws, and leaves the result as it was.
+VORNKEL_API VORNIPCOutStream& operator<<(VORNIPCOutStream& out,
+                                         const VORNKelVizImportResultImpl& result);
+VORNKEL_API VORNIPCInStream& operator>>(VORNIPCInStream& in, VORNKelVizImportResultImpl& result);

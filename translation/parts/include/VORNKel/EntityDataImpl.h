@@ -13,9 +13,6 @@ class VORNDocument;
 class VORNIPCInStream;
 class VORNIPCOutStream;
 
-VORNKEL_API VORNIPCOutStream& operator<<(VORNIPCOutStream& out, const VORNKelEntityDataImpl& data);
-VORNKEL_API VORNIPCInStream& operator>>(VORNIPCInStream& in, VORNKelEntityDataImpl& data);
-
 /// The attributes of a part's entities, one inspector for each. Entities that reached the target
 /// go by their target ID; the untranslated ones go by their source ID.
 class VORNKEL_API VORNKelEntityDataImpl : public vornkel::PartStore {
@@ -75,3 +72,6 @@ class VORNKEL_API VORNKelEntityDataImpl : public vornkel::PartStore {
   VORNKelTopologicalEntityInspectorHashList translated_;
   VORNKelTopologicalEntityInspectorHashList untranslated_;
 };
+
+VORNKEL_API VORNIPCOutStream& operator<<(VORNIPCOutStream& out, const VORNKelEntityDataImpl& data);
+VORNKEL_API VORNIPCInStream& operator>>(VORNIPCInStream& in, VORNKelEntityDataImpl& data);

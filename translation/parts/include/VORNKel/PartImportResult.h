@@ -12,14 +12,7 @@ class VORNKelMappingDataImpl;
 class VORNKelMfgDataImpl;
 class VORNKelMiscDataImpl;
 class VORNKelPMIDataImpl;
-class VORNKelPartImportResult;
 class VORNKelString;
-
-/// The five stores and the log's path. The bodies travel apart, in a file of the modeler's.
-VORNKEL_API VORNIPCOutStream& operator<<(VORNIPCOutStream& out,
-                                         const VORNKelPartImportResult& result);
-/// Replaces what the record holds, and keeps the rest.
-VORNKEL_API VORNIPCInStream& operator>>(VORNIPCInStream& in, VORNKelPartImportResult& result);
 
 /// Everything that the import of one part produced. Copies share the stores and the bodies.
 class VORNKEL_API VORNKelPartImportResult : public VORNUseCounted {
@@ -60,3 +53,9 @@ class VORNKEL_API VORNKelPartImportResult : public VORNUseCounted {
   VORNUseCountedHolder<VORNKelString> log_file_path_;
   const VORNKelInputPSReferenceImpl* reference_ = nullptr;
 };
+
+/// The five stores and the log's path. The bodies travel apart, in a file of the modeler's.
+VORNKEL_API VORNIPCOutStream& operator<<(VORNIPCOutStream& out,
+                                         const VORNKelPartImportResult& result);
+/// Replaces what the record holds, and keeps the rest.
+VORNKEL_API VORNIPCInStream& operator>>(VORNIPCInStream& in, VORNKelPartImportResult& result);

@@ -35,7 +35,7 @@ class Block {
   }
 
   VORNResult Append(const T* item) {
-    if (item) values_.insert(values_.end(), item, item + kWidth);
+    for (int i = 0; item && i < kWidth; ++i) values_.push_back(item[i]);
     return SuccessIf(item != nullptr);
   }
 

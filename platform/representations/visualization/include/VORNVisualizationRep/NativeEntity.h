@@ -6,7 +6,7 @@
 /// travels in an identifier whose type is `kTypeName`.
 class VORN_API VORNNativeVisuEntity {
  public:
-  static constexpr char kTypeName[] = "VORNNativeVisuEntity";
+  static constexpr const char* kTypeName = "VORNNativeVisuEntity";
 
   virtual ~VORNNativeVisuEntity() = default;
 };

@@ -1,0 +1,109 @@
+// The library "VORNFakeJobs": the child's half of `FakeJob`.
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <VORNBase/Environment.h>
+#include <VORNBase/FilePath.h>
+#include <VORNBase/MProcSystemBase.h>
+#include <VORNBase/Q9System.h>
+#include <VORNMultiProc/ProcessPool.h>
+
+#include "tests/platform/FakeJob.h"
+
+namespace vornkel::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+void Append(const VORNString& path, const char* text) {
+  const vorn::UniqueFile file(VORNFilePath(path).OpenFile("a"));
+  if (file) std::fputs(text, file.get());
+}
+
+void Note(const char* text) {
+  VORNString diary;
+  if (VORNEnvironment::GetVariable("FAKE_JOBS_DIARY", diary).IsFailure()) return;
+  const VORNString kernel = VORNQ9System::GetSystemName(VORNQ9System::GetSystemType());
+  Append(diary, (kernel + ":" + text).c_str());
+}
+
+void AwaitFile(const VORNString& path) {
+  Eventually([&] { return VORNFilePath(path).DoesFileExist(); });
+}
+
+[[noreturn]] void OrphanABeat(const VORNString& path) {
+  FakeJob beat(Act::Beat, path);
+  VORNProcessPool* pool = VORNProcessPool::CreateVORNProcessPool();
+  pool->Start(VORNProcessPool::ChildProcessType::QMX, 1);
+  pool->Submit(&beat);
+  AwaitFile(path);
+  std::_Exit(EXIT_FAILURE);
+}
+
+class ChildJob final : public FakeJob {
+ public:
+  ~ChildJob() override { CrashIf(Act::CrashOnDestroy); }
+
+  void StreamFromParentInputArgs(VORNIPCInStream& in) override {
+    int number = 0;
+    in >> number >> text;
+    act = static_cast<Act>(number);
+    CrashIf(Act::CrashOnInput);
+  }
+
+  void Run() override {
+    CrashIf(Act::CrashInRun);
+    if (act == Act::ExitInRun) std::exit(EXIT_SUCCESS);
+    if (act == Act::ThrowInRun) throw std::runtime_error("thrown on purpose");
+    if (act == Act::Touch) Append(text, "");
+    if (act == Act::AwaitFile) AwaitFile(text);
+    if (act == Act::OrphanABeat) OrphanABeat(text);
+    while (act == Act::Beat) {
+      Append(text, ".");
+      std::this_thread::sleep_for(5ms);
+    }
+  }
+
+  void StreamToParentOutputArgs(VORNIPCOutStream& out) override {
+    out << text << VORNMProcSystemBase::GetProcessID();
+    CrashIf(Act::CrashOnOutput);
+    if (act == Act::GarbledReply) out << -1;
+    if (act != Act::ShortReply) out << true;
+    if (act == Act::LongReply) out << true;
+    if (act == Act::DieMidReply) {
+      out << VORNString(std::string(16 << 20, 'x'));
+      std::thread([path = text] {
+        std::this_thread::sleep_for(200ms);
+        Append(path, "");
+        std::_Exit(EXIT_FAILURE);
+      }).detach();
+    }
+  }
+
+ private:
+  void CrashIf(Act when) const {
+    if (act == when) std::abort();
+  }
+};
+
+}  // namespace
+
+VORN_ENTRY_POINT void InitFakeJobs() { Note("init "); }
+
+VORN_ENTRY_POINT VORNProcessJob* CreateFakeJob() {
+  Note("create ");
+  return new ChildJob;
+}
+
+VORN_ENTRY_POINT VORNProcessJob* CreateNoJob() { return nullptr; }
+
+VORN_ENTRY_POINT void DestroyFakeJob(VORNProcessJob* job) {
+  Note("destroy ");
+  delete job;
+}
+
+VORN_ENTRY_POINT void ShutdownFakeJobs() { Note("shutdown "); }
+
+}  // namespace vornkel::test

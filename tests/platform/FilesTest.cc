@@ -1,0 +1,90 @@
+#include <filesystem>
+
+#include <VORNBase/FilePath.h>
+#include <VORNBase/TemporaryFile.h>
+
+#include <gmock/gmock.h>
+
+#include "tests/support/Files.h"
+#include "tests/support/ScopedVariable.h"
+
+namespace vornkel::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(FilePath, SplitsAndJoins) {
+  const VORNFilePath path = VORNFilePath("a.dir") + "Träger.v2.prt";
+  EXPECT_EQ(path.GetDirectory().GetPath(), "a.dir");
+  EXPECT_EQ(path.GetName(), "Träger.v2.prt");
+  EXPECT_EQ(path.GetNameWithoutLastExtension(), "Träger.v2");
+  EXPECT_EQ(path.GetExtension(), "prt");
+  EXPECT_FALSE(path.IsAbsolute());
+  EXPECT_TRUE(path.GetCanonical().IsAbsolute());
+
+  EXPECT_EQ(VORNFilePath("a.dir/plain").GetExtension(), "");
+  EXPECT_EQ((VORNFilePath("dir/") + "name").GetPath(), "dir/name");
+  EXPECT_EQ((VORNFilePath() + "name").GetPath(), "name");
+}
+
+TEST(FilePath, HasOneCanonicalTextForAFile) {
+  const ScratchDirectory scratch;
+  const VORNFilePath path(scratch.Write("sub/部.prt", ""));
+  EXPECT_EQ(VORNFilePath(scratch.PathOf("sub/../sub/./部.prt")).GetCanonical(),
+            path.GetCanonical());
+  EXPECT_TRUE(path.GetCanonical().DoesFileExist());
+}
+
+TEST(FilePath, TellsFilesFromDirectories) {
+  const ScratchDirectory scratch;
+  const VORNFilePath file(scratch.Write("sub/file", "one\ntwo\r\n"));
+  const VORNFilePath directory = file.GetDirectory();
+  EXPECT_EQ(ReadTextFile(file.GetPath()), "one\ntwo\r\n");
+  EXPECT_TRUE(file.DoesFileExist() && !file.DoesDirectoryExist());
+  EXPECT_TRUE(directory.DoesDirectoryExist() && !directory.DoesFileExist());
+  EXPECT_FALSE(VORNFilePath().DoesDirectoryExist());
+  EXPECT_FALSE(VORNFilePath(file.GetPath() + std::string("\0.log", 5)).DoesFileExist());
+  EXPECT_EQ(directory.OpenFile("r"), nullptr);
+
+  EXPECT_TRUE(file.RemoveFile().IsSuccess());
+  EXPECT_TRUE(file.RemoveFile().IsFailure());
+  EXPECT_TRUE(directory.RemoveFile().IsFailure());
+}
+
+TEST(TemporaryFile, LivesAsLongAsItsLastOwner) {
+  const ScopedTemporaryDirectory temporary;
+  {
+    VORNTemporaryFile kept;
+    {
+      VORNTemporaryFile made("QMX3D");
+      EXPECT_EQ(temporary.List().size(), 2u);
+      kept = std::move(made);
+    }
+    EXPECT_EQ(kept.GetPath().GetExtension(), "QMX3D");
+    EXPECT_THAT(temporary.List(), ElementsAre(kept.GetPath().GetName().str()));
+  }
+  EXPECT_THAT(temporary.List(), IsEmpty());
+}
+
+TEST(TemporaryDirectory, IsNeverOneThatExistsAndGoesWithItsContents) {
+  const ScopedTemporaryDirectory temporary;
+  const VORNString path = VORNTemporaryDirectory::CreateAndGetPath("job");
+  temporary.Write("job/deep/file", "text");
+  EXPECT_EQ(VORNTemporaryDirectory::CreateAndGetPath("job"), "");
+  VORNTemporaryDirectory::Remove(path);
+  EXPECT_THAT(temporary.List(), IsEmpty());
+}
+
+TEST(TemporaryFile, IsForItsOwnerOnly) {
+  namespace fs = std::filesystem;
+  if (fs::path::preferred_separator != '/') GTEST_SKIP() << "Permission bits do not show an ACL.";
+  const ScratchDirectory directory;
+  const VORNTemporaryFile file;
+  for (const VORNString& path : {directory.Path(), file.GetPath().GetPath()}) {
+    EXPECT_EQ(fs::status(path.str()).permissions() & ~fs::perms::owner_all, fs::perms::none);
+  }
+}
+
+}  // namespace
+}  // namespace vornkel::test
