@@ -1,10 +1,13 @@
 #include <VORNKel/InputPSReferenceImpl.h>
+#include <VORNKel/PartConvertChildProcessJob.h>
 #include <VORNKel/PartDocument.h>
 #include <VORNKel/String.h>
 #include <VORNKelModeler/PartImporter.h>
 #include <VORNVeltrax/DocumentImpl.h>
 
+#include "backend/modeler/ConverterManager.h"
 #include "backend/modeler/Failures.h"
+#include "backend/modeler/ModelFile.h"
 #include "backend/modeler/TargetDocument.h"
 
 namespace vornkel::modeler {
@@ -53,12 +56,25 @@ void PartImporter::ReportImportFailure(const VORNResult& result, const VORNStrin
   ReportFailure(result, source);
 }
 
-VORNResult PartImporter::ImportFromConverterManager(VORNKelConverterMngr*, unsigned) {
-  return VORNResult::NotHandled;
+VORNResult PartImporter::ImportFromConverterManager(VORNKelConverterMngr* manager,
+                                                    unsigned unique_id) {
+  auto* ours = dynamic_cast<ConverterManager*>(manager);
+  if (!ours) return VORNResult::NotAvailable;
+  VORNDocumentHandle document;
+  const VORNResult result = ours->GetBodies(unique_id, document);
+  SetBRepDocument(document);
+  return result;
 }
 
-VORNResult PartImporter::ImportFromChildJob(VORNKelPartConvertChildProcessJob*) {
-  return VORNResult::NotHandled;
+VORNResult PartImporter::ImportFromChildJob(VORNKelPartConvertChildProcessJob* job) {
+  const VORNKelPartImportResult* result = job->GetPartImportResult();
+  if (!result) return {VORNResult::Failure, "The child process sent no part"};
+  if (job->GetOutputBrepFileName().empty()) return VORNResult::NothingToImport;
+
+  const auto model = ReadModel(VORNFilePath(job->GetOutputBrepFileName()));
+  if (!model) return {VORNResult::Failure, "The child process left no readable bodies"};
+  SetBRepDocument(VORNMakeHolder<TargetDocument>(model, *result));
+  return VORNResult::Success;
 }
 
 }  // namespace vornkel::modeler

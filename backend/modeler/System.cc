@@ -4,6 +4,7 @@
 #include <VORNKel/ProductStructureImporter.h>
 #include <VORNKelModeler/System.h>
 
+#include "backend/modeler/ConverterManager.h"
 #include "backend/modeler/Failures.h"
 #include "backend/modeler/MultiProcess.h"
 
@@ -39,7 +40,9 @@ VORNKelProductStructureImporter* System::CreateProductStructureImporter() {
 
 VORNKelAsmPSReference* System::CreateAsmPSReference() { return nullptr; }
 
-VORNKelConverterMngr* System::CreateConverterManager(VORNAssemblyExporter*) { return nullptr; }
+VORNKelConverterMngr* System::CreateConverterManager(VORNAssemblyExporter* source_assembly) {
+  return source_assembly ? new ConverterManager(*source_assembly) : nullptr;
+}
 
 void System::ReportResult(VORNResult result) {
   if (on_failure_) {

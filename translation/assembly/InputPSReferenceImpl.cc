@@ -185,6 +185,14 @@ void VORNKelInputPSReferenceImpl::SetUniqueID(unsigned id) {
   }
 }
 
+void VORNKelInputPSReferenceImpl::ForgetTranslations() {
+  combined_viz_ = nullptr;
+  mapping_ = nullptr;
+  viz_document_ = nullptr;
+  SetLoadedBRepDocument(nullptr, true);
+  definition_document_ = nullptr;
+}
+
 VORNKelPartDocument VORNKelInputPSReferenceImpl::GetDocument() {
   Validate();
   if (!definition_ || !definition_->IsInitialized()) return VORNKelPartDocument(exporter_, this);

@@ -7,9 +7,11 @@
 #include <VORNKel/InputPSReferenceImpl.h>
 #include <VORNKel/InputProductStructureImpl.h>
 #include <VORNKel/Log.h>
+#include <VORNKel/PartConvertChildProcessJob.h>
 #include <VORNKel/PartDocument.h>
 #include <VORNKel/PartImportResult.h>
 #include <VORNKel/PartImporter.h>
+#include <VORNKel/String.h>
 #include <VORNVeltrax/ConverterImpl.h>
 #include <VORNVeltrax/DocumentImpl.h>
 #include <VORNVeltrax/EntityPIDMapping.h>
@@ -90,6 +92,16 @@ VORNResult ConvertAndAnnounce(VORIConverterImpl& conversion, VORIDocumentImpl& s
   return result;
 }
 
+/// A job's policy asks for a log of its own; in this process, the caller's mode holds again.
+void RestoreLoggingMode(VORNKelPolicy& policy, VORNKelLoggingModeType mode) {
+  const VORNKelOptions* stored = vornkel::GeneralOptions(policy);
+  // Even the mode 0 would count as a logging option, and so switch logging on.
+  if (!stored || mode == VORNKelLoggingModeType::None) return;
+  VORNKelOptions options = *stored;
+  options.AddOption({vornkel::kLoggingModeOption, static_cast<int>(mode)});
+  policy.AddOrUpdateGeneralOptions(vornkel::kAllFormats, &options);
+}
+
 }  // namespace
 
 VORNKelPartImporter::~VORNKelPartImporter() {
@@ -102,6 +114,7 @@ VORNResult VORNKelPartImporter::ImportBase(const VORNKelPolicy& policy,
   log_file_path_ = {};
   VORNKelInputPSReferenceImpl* reference = document.GetReferenceImpl();
   if (!reference) return VORNResult::Failure;
+  if (auto* job = reference->GetChildJob()) return ImportSpoolerEx(document, *job);
 
   const VORNKelInputProductStructureImpl* structure = reference->GetInputPSImpl();
   if (!document.ImportSPOnly() && structure && structure->GetConverterManager()) {
@@ -149,6 +162,36 @@ VORNResult VORNKelPartImporter::ImportMP(VORNKelInputPSReferenceImpl& reference,
   if (ReuseLoadedPart(reference)) return VORNResult::Success;
   VORNResult result = ImportFromConverterManager(&manager, reference.GetUniqueID());
   if (result.IsCompleteSuccess()) reference.SetLoadedBRepDocument(brep_document_, true);
+  ReportFailureOf(reference, result);
+  return result;
+}
+
+VORNResult VORNKelPartImporter::ImportSpoolerEx(VORNKelPartDocument& document,
+                                                VORNKelPartConvertChildProcessJob& job) {
+  using ErrorType = VORNKelPartConvertChildProcessJob::ImportErrorType_t;
+  const auto record = job.GetMetaData();
+  if (job.MustBeConvertedInParent() && record.policy) {
+    RestoreLoggingMode(*record.policy, record.logging_mode);
+    return ImportSP(*record.policy, document);
+  }
+  if (!job.HasRun()) return VORNResult::Failure;
+  VORNKelInputPSReferenceImpl& reference = *document.GetReferenceImpl();
+  if (ReuseLoadedPart(reference)) return VORNResult::Success;
+
+  if (job.GetImportErrorType() == ErrorType::Exception) {
+    job.AppendToAssemblyLog(job.GetKelError().GetLogFilePath());
+    throw job.GetKelError();
+  }
+  if (job.GetImportErrorType() == ErrorType::LogOnly) {
+    job.AppendToAssemblyLog(job.GetLogFilePath());
+    return VORNResult::NothingToImport;
+  }
+
+  VORNResult result = ImportFromChildJob(&job);
+  if (result.IsSuccess()) reference.SetLoadedBRepDocument(brep_document_, true);
+  if (const VORNKelPartImportResult* part = job.GetPartImportResult()) {
+    job.AppendToAssemblyLog(part->GetLogFilePath()->GetManagedString());
+  }
   ReportFailureOf(reference, result);
   return result;
 }

@@ -6,9 +6,20 @@
 #include <VORNBase/Export.h>
 #include <VORNKelModeler/System.h>
 
+#include "backend/modeler/ChildImporters.h"
+
 namespace {
 
 std::optional<vornkel::modeler::System> the_system;
+
+template <class T>
+T* NullOnFailure(T* (*create)()) noexcept {
+  try {
+    return create();
+  } catch (...) {
+    return nullptr;
+  }
+}
 
 }  // namespace
 
@@ -23,3 +34,13 @@ extern "C" VORN_EXPORT void VORNKelModelerInitialize() noexcept {
 }
 
 extern "C" VORN_EXPORT void VORNKelModelerShutdown() noexcept { the_system.reset(); }
+
+VORN_ENTRY_POINT VORNKelMPPartImporterAbstraction*
+CreateVORNMPKelPartImporterAbstraction() noexcept {
+  return NullOnFailure(vornkel::modeler::NewChildPartImporter);
+}
+
+VORN_ENTRY_POINT void DestroyVORNMPKelPartImporterAbstraction(
+    VORNKelMPPartImporterAbstraction* abstraction) noexcept {
+  delete abstraction;
+}

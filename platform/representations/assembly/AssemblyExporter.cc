@@ -24,7 +24,8 @@ VORNResult VORNAssemblyExporter::ReleaseDefinitionDocument(const VORNDocumentHan
   return document ? document->PostProcess() : VORNResult::NoDocument;
 }
 
-bool VORNAssemblyExporter::CanPartsBeRunInParallel(const VORNIdentifiers& definitions) {
+bool VORNAssemblyExporter::CanPartsBeRunInParallel(const VORNIdentifiers& definitions, int,
+                                                   VORNSystemType) {
   const VORNDocument* document = GetDocument();
   return document && document->IsImportPartsMPSafe() && !definitions.empty();
 }

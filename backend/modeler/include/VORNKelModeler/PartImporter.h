@@ -14,6 +14,9 @@ class VORNKELMODELER_API PartImporter : public VORNKelPartImporter {
   VORNUseCountedHolder<VORNKelPartImportResult> ImportWithPolicy(const VORNKelPolicy& policy,
                                                                  VORNKelPartDocument document);
 
+  /// Whether the last import failed, rather than found no part.
+  bool HasFailed() const { return reported_; }
+
  private:
   VORIDocumentImpl* CreateTargetDocumentImpl() override;
   void ReportImportFailure(const VORNResult& result, const VORNString& source,

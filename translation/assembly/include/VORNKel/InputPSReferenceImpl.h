@@ -99,6 +99,9 @@ class VORNKEL_API VORNKelInputPSReferenceImpl : public VORNUseCounted {
   void SetCombinedVizExporter(VORNUseCountedHolder<VORNPMIGeneratedBRepVizExporter> exporter);
   VORNPMIGeneratedBRepVizExporter* GetCombinedVizExporter() const { return combined_viz_.get(); }
 
+  /// Drops all of these, and the definition's document with the options that it was read with.
+  void ForgetTranslations();
+
   /// The job that converts this part in a child process; not owned, and null outside a batch.
   void SetChildJob(VORNKelPartConvertChildProcessJob* job) { child_job_ = job; }
   VORNKelPartConvertChildProcessJob* GetChildJob() const { return child_job_; }

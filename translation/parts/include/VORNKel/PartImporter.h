@@ -51,6 +51,7 @@ class VORNKEL_API VORNKelPartImporter : public VORNKelConverter {
   // The three roads: in this process, through the converter manager, from a child process.
   VORNResult ImportSP(const VORNKelPolicy& policy, VORNKelPartDocument& document);
   VORNResult ImportMP(VORNKelInputPSReferenceImpl& reference, VORNKelConverterMngr& manager);
+  VORNResult ImportSpoolerEx(VORNKelPartDocument& document, VORNKelPartConvertChildProcessJob& job);
 
   /// Takes the document of an earlier import, and answers whether there was one.
   bool ReuseLoadedPart(const VORNKelInputPSReferenceImpl& reference);

@@ -2,6 +2,7 @@
 
 #include <VORNBase/Export.h>
 #include <VORNBase/Options.h>
+#include <VORNBase/Q9System.h>
 #include <VORNVeltrax/Document.h>
 #include <VORNVeltrax/Orientation.h>
 #include <VORNVeltrax/Representation.h>
@@ -83,7 +84,8 @@ class VORN_API VORNAssemblyExporter : public VORNExportRepresentation {
   /// Ends a reading of the document. Its header and its identifiers stay good.
   virtual VORNResult ReleaseDefinitionDocument(const VORNDocumentHandle& document);
   /// Whether child processes can read these definitions from their files.
-  virtual bool CanPartsBeRunInParallel(const VORNIdentifiers& definitions);
+  virtual bool CanPartsBeRunInParallel(const VORNIdentifiers& definitions, int processor_count,
+                                       VORNSystemType kernel);
 
   // Paths that have attributes or a placement of their own.
 

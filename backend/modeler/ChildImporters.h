@@ -1,0 +1,11 @@
+#pragma once
+
+#include <VORNKel/MPImporterAbstraction.h>
+#include <VORNKelModeler/Export.h>
+
+namespace vornkel::modeler {
+
+/// What a child process imports with. The caller owns it.
+VORNKELMODELER_API VORNKelMPPartImporterAbstraction* NewChildPartImporter();
+
+}  // namespace vornkel::modeler

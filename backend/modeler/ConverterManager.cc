@@ -1,0 +1,124 @@
+#include "backend/modeler/ConverterManager.h"
+
+#include <VORNAssemblyRep/AssemblyExporter.h>
+#include <VORNBase/ScopeExit.h>
+
+#include "backend/modeler/TargetDocument.h"
+
+namespace vornkel::modeler {
+namespace {
+
+bool Offers(const VORNDocument& document, VORNRepType type) {
+  VORNRepTypes offered;
+  document.GetSupportedExportRepTypes(offered);
+  return offered.Contains(type);
+}
+
+/// The base asks for bodies and PMI at most. With PMI goes all else that a part import gives,
+/// unless the policy turns PMI and manufacturing data off.
+VORNRepTypes RepresentationsFor(VORNRepTypes asked, const VORNOptions& options) {
+  constexpr int kSkip = 2;
+  int process_pmi = 0;
+  options.GetValue("*.*.Mechanical.ProcessFeatureToleranceReps", process_pmi);
+  if (asked.Contains(VORNRepType::PMI)) {
+    asked.Add(VORNRepType::DocumentFeature);
+    process_pmi == kSkip ? asked.Remove(VORNRepType::PMI) : asked.Add(VORNRepType::Manufacturing);
+  }
+  asked.Add(VORNRepType::BRep);  // A scene may have to be generated from the bodies.
+  return asked;
+}
+
+VORNDocumentHandle NewTarget(const VORNOptions& options) {
+  const auto target = VORNMakeHolder<TargetDocument>();
+  int unit = 0;
+  options.GetValue(target->GetTypeName() + ".*.Modeler." + VORNOptionName::Units, unit);
+  if (unit != 0) target->SetUnit(static_cast<VORNUnit>(unit));
+  return target;
+}
+
+}  // namespace
+
+VORNResult ConverterManager::GetBodies(unsigned convert_id, VORNDocumentHandle& document) {
+  unsigned task_id = 0;
+  if (int index = 0; !FindTaskIdMech(convert_id, task_id, index)) {
+    return {VORNResult::NotAvailable, "The part's bodies were not queued for conversion"};
+  }
+  const Task& task = Finish(task_id);
+  document = task.target;
+  return task.outcome->IsSuccess() && !document ? VORNResult::NothingToImport : *task.outcome;
+}
+
+VORNResult ConverterManager::GetScene(unsigned convert_id, VORNDocumentHandle& document) {
+  unsigned task_id = 0;
+  if (int index = 0; !FindTaskIdVisu(convert_id, task_id, index)) {
+    return {VORNResult::NotAvailable, "The part's scene was not queued for conversion"};
+  }
+  const Task& task = Finish(task_id);
+  if (task.outcome->IsSuccess()) {
+    document = Offers(*task.source, VORNRepType::Visualization) ? task.source : task.target;
+  }
+  return *task.outcome;
+}
+
+VORNResult ConverterManager::DoAddPartDocumentToConvert(unsigned task_id,
+                                                        const VORNIdentifier& definition,
+                                                        VORNOptions& options) {
+  tasks_.try_emplace(task_id, Task{task_id, definition, options});
+  not_handed_out_.push_back(task_id);
+  return VORNResult::Success;
+}
+
+bool ConverterManager::DoHasDataAvailable(unsigned& task_id) {
+  if (not_handed_out_.empty()) return false;
+  task_id = Finish(not_handed_out_.front()).id;
+  not_handed_out_.pop_front();
+  return true;
+}
+
+VORNResult ConverterManager::DoGetConvertedPartDocumentMech(unsigned convert_id, VORNString&,
+                                                            VORNString&) {
+  VORNDocumentHandle document;
+  return GetBodies(convert_id, document);
+}
+
+VORNResult ConverterManager::DoGetConvertedPartDocumentVisu(unsigned convert_id, VORNString&) {
+  VORNDocumentHandle document;
+  return GetScene(convert_id, document);
+}
+
+void ConverterManager::DoGetPartOptions(const VORNIdentifier& definition,
+                                        const VORNString& representations, VORNOptions& options) {
+  GetSourceAssembly().GetDefinitionOptions(definition, options);
+  options.AddOption(VORNConverter::kRepresentationOption, representations);
+}
+
+const ConverterManager::Task& ConverterManager::Finish(unsigned task_id) {
+  Task& task = tasks_.at(task_id);
+  if (!task.outcome) task.outcome = Run(task);
+  return task;
+}
+
+VORNResult ConverterManager::Run(Task& task) const {
+  const auto converter = VORNMakeHolder<VORNConverter>();
+  converter->AddUserOptions(task.options);
+  converter->ProcessUserOptions();
+  const VORNRepTypes asked = converter->GetRepresentations();
+
+  VORNAssemblyExporter& assembly = GetSourceAssembly();
+  VORNResult result =
+      assembly.CreateDefinitionEmptyDocument(task.definition, converter.get(), task.source);
+  if (result.IsSuccess()) result = assembly.LoadDefinitionDocument(task.definition, task.source);
+  if (result.IsFailure()) return result;
+  const vorn::ScopeExit release([&] { assembly.ReleaseDefinitionDocument(task.source); });
+  if (!asked.Contains(VORNRepType::BRep) && Offers(*task.source, VORNRepType::Visualization)) {
+    return result;
+  }
+
+  const VORNDocumentHandle target = NewTarget(task.options);
+  converter->SetRepresentations(RepresentationsFor(asked, task.options));
+  result = converter->Convert(*task.source, *target);
+  if (result.IsSuccess()) task.target = target;
+  return result;
+}
+
+}  // namespace vornkel::modeler

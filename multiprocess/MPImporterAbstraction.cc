@@ -1,0 +1,5 @@
+#include <VORNKel/MPImporterAbstraction.h>
+
+VORNKelMPPartImporterAbstraction::~VORNKelMPPartImporterAbstraction() = default;
+
+VORNKelMPPartVizImporterAbstraction::~VORNKelMPPartVizImporterAbstraction() = default;

@@ -1,0 +1,210 @@
+// The job as the parent makes it, its records, and the entries by which a child makes its twin.
+
+#include <algorithm>
+#include <atomic>
+#include <new>
+#include <string>
+
+#include <VORNAssemblyRep/AssemblyExporter.h>
+#include <VORNBase/MProcSystemBase.h>
+#include <VORNBase/TemporaryFile.h>
+#include <VORNKel/InputPSReferenceImpl.h>
+#include <VORNKel/InputProductStructureImpl.h>
+#include <VORNKel/PartConvertChildProcessJob.h>
+#include <VORNKel/PartImportResult.h>
+#include <VORNKel/VizImportResult.h>
+
+#include "core/Wire.h"
+#include "multiprocess/ChildProcessCache.h"
+
+namespace {
+
+using Job = VORNKelPartConvertChildProcessJob;
+using Rep = VORNKelMultiProcessBatchDefinition::RepsToTranslate_t;
+
+struct StreamException {
+  int id = 0;
+  VORNString request, diagnostic, advice, message_id, message_catalog, log_file_path;
+};
+
+template <class Wire>
+void Fields(Wire& wire, StreamException& error) {
+  wire(error.id, error.request, error.diagnostic, error.advice, error.message_id,
+       error.message_catalog, error.log_file_path);
+}
+
+bool Requests(const VORNKelMultiProcessBatchDefinition& batch, Rep rep) {
+  const std::vector<Rep> reps = batch.GetTranslationReps();
+  return std::find(reps.begin(), reps.end(), rep) != reps.end();
+}
+
+/// Empty when it cannot be made.
+VORNString CreateTempDir() {
+  static std::atomic<unsigned> counter = 0;
+  return VORNTemporaryDirectory::CreateAndGetPath(
+      "MPJob_" + std::to_string(VORNMProcSystemBase::GetProcessID()) + "_" +
+      std::to_string(++counter));
+}
+
+/// The part's own file; for a part that has none, that of the assembly.
+VORNString GetSourceFileName(const Job::JobMetaData_t& record, VORNAssemblyExporter* exporter) {
+  bool is_file = false;
+  VORNString name = record.reference ? record.reference->GetStorageName(is_file) : VORNString();
+  if (is_file || !exporter || !record.definition) return name;
+
+  if (exporter->GetDefinitionStorageName(*record.definition, false, name, is_file).IsSuccess() &&
+      VORNFilePath(name).DoesFileExist()) {
+    return name;
+  }
+  VORNFileHandle file;
+  if (const VORNDocument* document = exporter->GetDocument()) document->GetFileHandle(file);
+  return file ? file->GetFilePath().GetPath() : VORNString();
+}
+
+}  // namespace
+
+VORNIPCOutStream& operator<<(VORNIPCOutStream& out, const VORNException& error) {
+  return vornkel::WriteRecord(
+      out, StreamException{error.GetErrorId(), error.GetRequest(), error.GetDiagnostic(),
+                           error.GetAdvice(), error.GetZUKMessageID(), error.GetZUKMessageCatalog(),
+                           error.GetLogFilePath()});
+}
+
+VORNIPCInStream& operator>>(VORNIPCInStream& in, VORNException& error) {
+  const auto record = vornkel::ReadRecord<StreamException>(in);
+  error = VORNException(record.request, record.diagnostic, record.advice, record.id,
+                        record.message_id, record.message_catalog, record.log_file_path);
+  return in;
+}
+
+Job::VORNKelPartConvertChildProcessJob() = default;
+
+Job::VORNKelPartConvertChildProcessJob(const VORNKelMultiProcessBatchDefinition* batch,
+                                       const JobMetaData_t& record,
+                                       VORNProcessPool::ChildProcessType child_type)
+    : record_(record), reference_(record.reference) {
+  input_.child_type = child_type;
+  input_.logging_mode = record.logging_mode;
+  if (record.policy) input_.policy = *record.policy;
+  if (reference_) {
+    input_.unique_id = reference_->GetUniqueID();
+    input_.has_pid = reference_->GetPID(input_.pid);
+  }
+  if (!batch) return;
+
+  input_.mechanical = Requests(*batch, Rep::Mechanical);
+  input_.visualization = Requests(*batch, Rep::Visualization);
+  VORNAssemblyExporter* exporter = batch->GetAssemblyExporter();
+  if (exporter && record.definition) {
+    exporter->GetDefinitionDocumentType(*record.definition, input_.document_type);
+  }
+  input_.source_file = GetSourceFileName(record, exporter);
+
+  temporary_directory_ = CreateTempDir();
+  if (!temporary_directory_.empty()) {
+    input_.output_file = (VORNFilePath(temporary_directory_) + "TemporaryOutputFile").GetPath();
+  }
+}
+
+Job::~VORNKelPartConvertChildProcessJob() {
+  VORNTemporaryDirectory::Remove(temporary_directory_);
+  if (reference_ && reference_->GetChildJob() == this) reference_->SetChildJob(nullptr);
+}
+
+bool Job::MustBeConvertedInParent() const {
+  return !HasRun() || (output_.error_type == ImportErrorType_t::Exception &&
+                       output_.error.GetErrorId() == kConvertInParentError);
+}
+
+void Job::AppendToAssemblyLog(const VORNString& child_log) const {
+  const VORNKelInputProductStructureImpl* structure =
+      reference_ ? reference_->GetInputPSImpl() : nullptr;
+  if (input_.logging_mode != VORNKelLoggingModeType::Append || !structure || child_log.empty()) {
+    return;
+  }
+  const bool with_banner =
+      VORNKelLog::GetLogEventLevelFromPolicy(input_.policy) >= VORNKelLogEventLevelType::Default;
+  VORNKelLog::AppendLog(structure->GetLogFilePath(), child_log, with_banner,
+                        /*remove_source=*/true);
+}
+
+const VORNProcessJobDefinition& Job::GetJobDefinition() const {
+  static const VORNKelPartConvertChildProcessJobDefinition definition;
+  return definition;
+}
+
+void Job::StreamToChildInputArgs(VORNIPCOutStream& stream) { vornkel::WriteRecord(stream, input_); }
+
+void Job::StreamFromParentInputArgs(VORNIPCInStream& stream) {
+  vornkel::WireReader{stream}(input_);
+}
+
+void Job::StreamToParentOutputArgs(VORNIPCOutStream& stream) {
+  stream << static_cast<int>(output_.error_type);
+  if (output_.error_type == ImportErrorType_t::Exception) {
+    stream << output_.error;
+  } else if (output_.error_type == ImportErrorType_t::LogOnly) {
+    stream << output_.log_file_path;
+  } else {
+    stream << output_.part.IsValid();
+    if (output_.part) stream << output_.brep_file_name << *output_.part;
+    stream << output_.scene.IsValid();
+    if (output_.scene) stream << *output_.scene;
+  }
+  output_.part = nullptr;
+  output_.scene = nullptr;
+}
+
+void Job::StreamFromChildOutputArgs(VORNIPCInStream& stream) {
+  using vornkel::ReadRecord;
+  output_ = {};
+  output_.error_type = ReadRecord<ImportErrorType_t>(stream);
+  if (output_.error_type == ImportErrorType_t::Exception) {
+    stream >> output_.error;
+  } else if (output_.error_type == ImportErrorType_t::LogOnly) {
+    stream >> output_.log_file_path;
+  } else {
+    if (ReadRecord<bool>(stream)) {
+      output_.part = new VORNKelPartImportResult;
+      stream >> output_.brep_file_name >> *output_.part;
+    }
+    if (ReadRecord<bool>(stream)) {
+      output_.scene = new VORNKelVizImportResultImpl;
+      stream >> *output_.scene;
+    }
+  }
+}
+
+VORNString VORNKelPartConvertChildProcessJobDefinition::GetLibraryName() const { return "VORNKel"; }
+
+VORNString VORNKelPartConvertChildProcessJobDefinition::GetCreateFunctionName() const {
+  return "CreateVORNKelPartConvertChildProcessJob";
+}
+
+VORNString VORNKelPartConvertChildProcessJobDefinition::GetDestroyFunctionName() const {
+  return "DestroyVORNKelPartConvertChildProcessJob";
+}
+
+VORNString VORNKelPartConvertChildProcessJobDefinition::GetLibraryInitFunctionName() const {
+  return "NoFuncImpl";
+}
+
+VORNString VORNKelPartConvertChildProcessJobDefinition::GetLibraryShutdownFunctionName() const {
+  return "ShutdownChildProcessJobLib";
+}
+
+VORN_ENTRY_POINT VORNProcessJob* CreateVORNKelPartConvertChildProcessJob() noexcept {
+  try {
+    return new Job;
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+VORN_ENTRY_POINT void DestroyVORNKelPartConvertChildProcessJob(VORNProcessJob* job) noexcept {
+  delete job;
+}
+
+VORN_ENTRY_POINT void ShutdownChildProcessJobLib() noexcept {
+  VORNKelChildProcessCache::Get().Clear();
+}
