@@ -180,9 +180,9 @@ TEST(VizScene, OwnNodeNamesMatchExactlyAndTheRepresentationsInAnyCase) {
   EXPECT_EQ(Util::VORNVizRepNodeNameToVORNKelVizNodeType("pmi"), NodeType::PMI);
   EXPECT_EQ(Util::VORNVizRepNodeNameToVORNKelVizNodeType("nothing"), NodeType::Undefined);
   EXPECT_EQ(Util::VORNKelVizNodeNameToVORNVizRepNodeName("pmi"),
-            VORNVisualizationSceneGraphNode::VORN_VIS_NODE_UNDEFINED);
+            VORNString(VORNVisualizationSceneGraphNode::VORN_VIS_NODE_UNDEFINED));
   EXPECT_EQ(Util::VORNKelVizNodeNameToVORNVizRepNodeName("Wire"),
-            VORNVisualizationSceneGraphNode::VORN_VIS_NODE_WIREFRAME);
+            VORNString(VORNVisualizationSceneGraphNode::VORN_VIS_NODE_WIREFRAME));
   EXPECT_STREQ(Util::AsString(NodeType{41}), "PatternLocationGeomTos");
   EXPECT_STREQ(Util::AsString(NodeType{61}), "Undefined");
   EXPECT_STREQ(Util::AsString(NodeType{-1}), "Undefined");

@@ -8,6 +8,7 @@ class VORNKEL_API VORNKelVizBuild2DTextResultImpl : public VORNUseCounted {
   VORNKelVizBuild2DTextResultImpl() = default;
   VORNKelVizBuild2DTextResultImpl(const VORNKelVizBuild2DTextResultImpl&) = delete;
   VORNKelVizBuild2DTextResultImpl& operator=(const VORNKelVizBuild2DTextResultImpl&) = delete;
+  ~VORNKelVizBuild2DTextResultImpl() override;
 
   /// Borrowed, or null. The iterator stands where its last user left it.
   VORNKelVizFaceIterImpl* GetFilledFontText() const { return faces_.get(); }
@@ -26,6 +27,8 @@ class VORNKEL_API VORNKelVizBuild2DTextResultImpl : public VORNUseCounted {
 /// what `parameter` means.
 class VORNKEL_API VORNKelViz2DTextBuilderImpl : public VORNUseCounted {
  public:
+  ~VORNKelViz2DTextBuilderImpl() override;
+
   /// The caller releases the result; null when nothing was built.
   VORNKelVizBuild2DTextResultImpl* Build2DText(VORNKelVizTextImpl& text, VORNKelVizFontImpl& font,
                                                float parameter) {

@@ -6,7 +6,7 @@
 /// Fills a document from a `VORNDocumentFeatureExporter`.
 class VORN_API VORNDocumentFeatureImporter : public VORNImportRepresentation {
  public:
-  VORNRepType GetType() const override { return VORNRepType::DocumentFeature; }
+  VORNRepType GetType() const override;
 
  protected:
   explicit VORNDocumentFeatureImporter(VORNDocument* document)

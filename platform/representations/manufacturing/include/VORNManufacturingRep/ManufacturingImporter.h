@@ -6,7 +6,7 @@
 /// Fills a document from a `VORNManufacturingExporter`.
 class VORN_API VORNManufacturingImporter : public VORNImportRepresentation {
  public:
-  VORNRepType GetType() const override { return VORNRepType::Manufacturing; }
+  VORNRepType GetType() const override;
 
  protected:
   explicit VORNManufacturingImporter(VORNDocument* document) : VORNImportRepresentation(document) {}

@@ -1,0 +1,3 @@
+#include <VORNKel/Result.h>
+
+VORNKelResult::~VORNKelResult() = default;

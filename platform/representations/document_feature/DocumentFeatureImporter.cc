@@ -1,0 +1,3 @@
+#include <VORNDocumentFeatureRep/DocumentFeatureImporter.h>
+
+VORNRepType VORNDocumentFeatureImporter::GetType() const { return VORNRepType::DocumentFeature; }

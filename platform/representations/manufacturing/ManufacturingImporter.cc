@@ -1,0 +1,3 @@
+#include <VORNManufacturingRep/ManufacturingImporter.h>
+
+VORNRepType VORNManufacturingImporter::GetType() const { return VORNRepType::Manufacturing; }
