@@ -259,8 +259,9 @@ class TreeReader {
     json["text"].Update(tolerance.text);
 
     gdt.modifiers.material = json["materialCondition"].Enum(kModifiers, Modifier::NoModifier);
-    if (json["tangentPlane"].Get(false))
+    if (json["tangentPlane"].Get(false)) {
       gdt.modifiers.tangent_plane = Modifier::TangentPlaneTangent;
+    }
     if (json["freeState"].Get(false)) gdt.modifiers.free_state = Modifier::FreeStateFree;
 
     if (const Json second_line = json["composite"]) {

@@ -11,20 +11,19 @@
 namespace {
 
 /// The root instance that gathers the parts which lie in no component.
-bool FindFreePartsInstance(VORNKelInputProductStructure& structure,
-                           VORNKelInputPSInstance& instance) {
+std::optional<int> FindFreePartsInstance(VORNKelInputProductStructure& structure) {
   for (int i = 0; i < structure.GetRootInstancesCount(); ++i) {
-    instance = structure.GetRootInstance(i);
-    if (instance.GetInstanceName() == "VORNFreeParts") return true;
+    if (structure.GetRootInstance(i).GetInstanceName() == "VORNFreeParts") return i;
   }
-  return false;
+  return std::nullopt;
 }
 
-/// Builds the IDs of `entity` from the inside out. A component that the structure does not know
-/// adds no level.
-VORNResult GetInstanceEntityPIDsFor(VORNKelInputProductStructure& structure,
-                                    const VORNIdentifier& path, const VORNIdentifier& entity,
-                                    VORNDynamicArray<VORNPersistentID>& pids) {
+}  // namespace
+
+// Builds the IDs from the inside out. A component that the structure does not know adds no level.
+VORNResult VORNKelAsmPMIImporter::GetInstanceEntityPIDsFor(
+    VORNKelInputProductStructure& structure, const VORNIdentifier& path,
+    const VORNIdentifier& entity, VORNDynamicArray<VORNPersistentID>& pids) const {
   VORNAssemblyExporter& assembly = *structure.GetInputDocumentAssemblyExporter();
   int length = 0;
   VORNResult result = assembly.GetLength(path, length);
@@ -36,10 +35,11 @@ VORNResult GetInstanceEntityPIDsFor(VORNKelInputProductStructure& structure,
     result = assembly.GetComponentInstance(path, depth, component);
 
     VORNKelInputPSInstance instance;
-    const bool found =
-        structure.FindExistingInstanceFor(component, instance) ||
-        (holds_part && !component.IsValid() && FindFreePartsInstance(structure, instance));
-    if (!found) continue;
+    if (!structure.FindExistingInstanceFor(component, instance)) {
+      const bool is_free_part = holds_part && !component.IsValid();
+      if (!is_free_part || !free_parts_index_) continue;
+      instance = structure.GetRootInstance(*free_parts_index_);
+    }
 
     VORNPersistentID source;
     if (holds_part && entity.IsValid() && entity.GetPersistentID(source)) {
@@ -53,14 +53,13 @@ VORNResult GetInstanceEntityPIDsFor(VORNKelInputProductStructure& structure,
   return result;
 }
 
-}  // namespace
-
 VORNResult VORNKelAsmPMIImporter::ResolveComponentEntities(
     VORNKelInputProductStructure& structure) {
   VORNAssemblyExporter* assembly = structure.GetInputDocumentAssemblyExporter();
   if (!assembly) return VORNResult::Success;
 
   root_definition_ = vornkel::pmi::TopDefinition(*assembly);
+  free_parts_index_ = FindFreePartsInstance(structure);
 
   int count = 0;
   VORNResult result = assembly->GetPartEntityWithComponentDefinitionPathCount(count);

@@ -41,14 +41,23 @@ VORNResult SolveAnnotation(const VORNKelInputPSReference& reference,
   return result;
 }
 
+VORNKelInputPSReference FindReferenceNamed(VORNKelInputProductStructure& structure,
+                                           const VORNString& name) {
+  if (name != structure.GetProductName()) return structure.FindExistingReferenceForRefName(name);
+
+  // A product is often named after its main part, which has no instances to bind owners to.
+  const VORNKelInputPSReference top = vornkel::pmi::GetOrCreateTopReference(structure);
+  const VORNKelInputPSReference first = structure.FindExistingReferenceForRefName(name);
+  return first.IsValid() && first.IsPart() ? top : first;
+}
+
 VORNResult SolveAnnotationSet(VORNKelInputProductStructure& structure,
                               VORNKelPMIAnnotationSetData& set) {
   VORNKelInputPSReference reference;
   if (!set.GetAsmReference(reference)) {
     const VORNString name = set.GetReferenceName();
     if (name.empty()) return VORNResult::Failure;
-    if (name == structure.GetProductName()) vornkel::pmi::GetOrCreateTopReference(structure);
-    reference = structure.FindExistingReferenceForRefName(name);
+    reference = FindReferenceNamed(structure, name);
     if (!reference.IsValid() || !set.SetAsmReference(reference)) return VORNResult::Failure;
   }
 

@@ -38,7 +38,7 @@ VORNPersistentID VORNKelPMIAnnotationData::GetLinkedElementSourceId(int i) const
 }
 
 void VORNKelPMIAnnotationData::SetView(VORNKelPMIAnnotationViewData* view) {
-  view_ = vornkel::ParentLink(view);
+  view_ = vornkel::WeakLink(view);
 }
 
 void VORNKelPMIAnnotationDisplay::SetPositioning(const float position[2],

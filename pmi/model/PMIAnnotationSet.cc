@@ -1,4 +1,5 @@
 #include <VORNKel/InputPSReference.h>
+#include <VORNKel/InputPSReferenceImpl.h>
 #include <VORNKel/PMIAnnotationSet.h>
 #include <VORNKel/PMIDataImpl.h>
 
@@ -18,12 +19,14 @@ VORNKelEntityPIDIter VORNKelPMIAnnotationSetData::GetConstructedGeometryPIDItera
 }
 
 bool VORNKelPMIAnnotationSetData::GetAsmReference(VORNKelInputPSReference& reference) const {
-  if (!reference_ && store_.get()) reference_ = store_.get()->GetRelatedReference();
-  if (reference_) reference = VORNKelInputPSReference(reference_);
-  return reference_ != nullptr;
+  if (!reference_ && store_) reference_ = vornkel::WeakLink(store_->GetRelatedReference());
+  if (!reference_) return false;
+  reference = VORNKelInputPSReference(reference_.get());
+  return true;
 }
 
 bool VORNKelPMIAnnotationSetData::SetAsmReference(const VORNKelInputPSReference& reference) {
-  if (!reference_) reference_ = reference.GetImpl();
-  return reference_ == reference.GetImpl();
+  const VORNKelInputPSReferenceImpl* offered = reference.GetImpl();
+  if (!reference_) reference_ = vornkel::WeakLink(offered);
+  return reference_.get() == offered;
 }

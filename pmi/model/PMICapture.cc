@@ -40,7 +40,7 @@ VORNKelEntityPIDIter VORNKelPMICaptureData::GetBodyPIDIterator() const {
 }
 
 void VORNKelPMICapture::SetAnnotationSet(VORNKelPMIAnnotationSetData* set) {
-  set_ = vornkel::ParentLink(set);
+  set_ = vornkel::WeakLink(set);
 }
 
 void VORNKelPMICapture::SetAttributes(bool flag, const VORNString& text) {
@@ -67,9 +67,9 @@ void VORNKelPMICapture::SetClippingPlane(bool clips, const float point[3], const
 }
 
 void VORNKelPMICapture::SetAnnotationCount(int count) {
-  annotations_.assign(std::max(count, 0), nullptr);
+  annotations_.assign(std::max(count, 0), {});
 }
 
 void VORNKelPMICapture::SetAnnotation(int i, VORNKelPMIAnnotationData* annotation) {
-  if (i >= 0 && i < std::ssize(annotations_)) annotations_[i] = annotation;
+  if (i >= 0 && i < std::ssize(annotations_)) annotations_[i] = vornkel::WeakLink(annotation);
 }

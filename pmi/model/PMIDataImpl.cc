@@ -1,3 +1,4 @@
+#include <VORNKel/InputPSReferenceImpl.h>
 #include <VORNKel/PMIDataImpl.h>
 
 VORNKelPMIDataImpl::AnnotationDeleteCallBack VORNKelPMIDataImpl::_pStaticDeleteCB = nullptr;
@@ -18,6 +19,10 @@ int VORNKelPMIDataImpl::GetAnnotationTotalCount() const {
 
 void VORNKelPMIDataImpl::SetAnnotationSetCount(int count) {
   if (count > 0) sets_.Reset(count);
+}
+
+void VORNKelPMIDataImpl::SetRelatedReference(const VORNKelInputPSReferenceImpl* reference) {
+  reference_ = vornkel::WeakLink(reference);
 }
 
 VORNKelPMIDataImpl::AnnotationDeleteCallBack VORNKelPMIDataImpl::GetPMIAnnotationDeleteCallBack() {

@@ -3,7 +3,7 @@
 void VORNKelPMIDatumRef::SetDatumAt(int i, QMXPMIToleranceModifier modifier,
                                     VORNKelPMIAnnotationData* datum) {
   if (datum && datum->GetType() == QMXPMIAnnotationType::Datum) {
-    datums_.GetNew(i, ModifiedDatum{datum, modifier});
+    datums_.GetNew(i, Entry{{datum, modifier}, vornkel::WeakLink(datum)});
   }
 }
 

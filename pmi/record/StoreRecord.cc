@@ -86,7 +86,8 @@ void StreamCapture::SetPMIOut(VORNKelPMICapture& capture,
 void StreamAnnotationSet::Populate(const VORNKelPMIAnnotationSetData& set) {
   name = set.GetName();
   VORNKelInputPSReference reference;
-  reference_name = set.GetAsmReference(reference) ? reference.GetReferenceName() : set.GetReferenceName();
+  reference_name =
+      set.GetAsmReference(reference) ? reference.GetReferenceName() : set.GetReferenceName();
   standard = set.GetStandard();
   hidden = set.IsHidden();
   for (const auto& id : set.GetConstructedGeometryPIDIterator()) geometry.push_back(id);
@@ -128,8 +129,9 @@ VORNIPCOutStream& operator<<(VORNIPCOutStream& out, const VORNKelPMIDataImpl& st
 VORNIPCInStream& operator>>(VORNIPCInStream& in, VORNKelPMIDataImpl& store) {
   const auto sets = vornkel::ReadRecord<std::vector<StreamAnnotationSet>>(in);
   store.SetAnnotationSetCount(vornkel::pmi::CountOf(sets));
-  for (int i = 0; const auto& set : sets)
+  for (int i = 0; const auto& set : sets) {
     set.SetPMIOut(*store.GetOrCreateAnnotationSet(i++), store);
+  }
 
   const vornkel::pmi::AnnotationsByID annotations(store);
   for (int i = 0; const auto& set : sets) {

@@ -32,11 +32,13 @@ using testing::Not;
 
 constexpr char kNoPMIWarning[] = "Source file does not support assembly-level PMI data.";
 
-/// Two axles with two wheels each, in inches. The instances' names differ from their IDs.
+/// Two axles with two wheels each, in inches. The instances' names differ from their IDs, and the
+/// wheel bears the name of the product.
 std::string Cart(const std::string& more_members) {
   return R"({"vkel": 1, "unit": "in", "name": "Cart",
     "definitions": [
-      {"id": "wheel", "part": {"bodies": [{"id": "disc", "faces": [{"id": "rim"}, {"id": "hub"}]}]}},
+      {"id": "wheel", "name": "Cart",
+       "part": {"bodies": [{"id": "disc", "faces": [{"id": "rim"}, {"id": "hub"}]}]}},
       {"id": "axle", "name": "Axle", "assembly": {
         "instances": [{"id": "w1", "name": "Left", "definition": "wheel"},
                       {"id": "w2", "name": "Right", "definition": "wheel"}],
@@ -134,6 +136,32 @@ TEST_F(AssemblyPMI, OwnersInAPartThatIsNotImportedNameOnlyTheirInstances) {
   EXPECT_EQ(ReferenceNameOf(*after.GetPMIDataImpl()->GetAnnotationSet(0)), "Cart");
 }
 
+TEST_F(AssemblyPMI, ASourceIDThatIsAddedLaterStaysWithItsOwner) {
+  const auto result = importer_.Import(Import(Write("cart.vkel", kCartWithPMI)));
+  auto& note = Only(ViewOf(result, 0).GetNoteIterator());
+  VORNKelPMIOwners owners(note);
+  owners.AddOwnerPID(TargetID(1));
+  owners.AddSourcePID(SourceID("later"));
+  EXPECT_THAT(SourceIDsOf(note), ElementsAre(VORNPersistentID(), SourceID("later")));
+}
+
+TEST_F(AssemblyPMI, KeptBeyondItsStructureItForgetsItsReferences) {
+  VORNKelPSDataImportResult result;
+  VORNKelInputPSReference axle;  // Outlives the source that it reads.
+  {
+    VORNKelInputProductStructure cart;
+    ImportInto(cart, Write("cart.vkel", kCartWithPMI));
+    result = importer_.Import(cart);
+    ASSERT_TRUE(result.GetPMIDataImpl()->GetAnnotationSet(1)->GetAsmReference(axle));
+  }
+  for (const auto& set : result.GetPMIDataImpl()->GetSetIterator()) {
+    EXPECT_EQ(ReferenceNameOf(set), "none");
+  }
+  VORNKelPMIDataImpl received;
+  RoundTrip(*result.GetPMIDataImpl(), received);
+  EXPECT_EQ(received.GetAnnotationTotalCount(), 2);
+}
+
 TEST_F(AssemblyPMI, SaysWhyTheResultIsEmptyUnlessTheSourceIsALonePart) {
   VORNKelPolicy without_pmi;
   const VORNKelOptions off = ListOf({{"*.*.Mechanical.ProcessFeatureToleranceReps", 2}});
@@ -162,7 +190,9 @@ class BorrowedTree : public VORNAssemblyExporter {
 
   VORNResult GetComponentsCount(int& n) override { return tree_.GetComponentsCount(n); }
   VORNResult GetComponentsCount(Id id, int& n) override { return tree_.GetComponentsCount(id, n); }
-  VORNResult GetComponent(int i, VORNIdentifier& out) override { return tree_.GetComponent(i, out); }
+  VORNResult GetComponent(int i, VORNIdentifier& out) override {
+    return tree_.GetComponent(i, out);
+  }
   VORNResult GetComponent(Id id, int i, VORNIdentifier& out) override {
     return tree_.GetComponent(id, i, out);
   }

@@ -381,6 +381,19 @@ TEST_F(PartPMI, ASetBelongsToItsPartWhoseNameTravelsInTheRecord) {
   EXPECT_FALSE(received.GetAnnotationSet(0)->GetAsmReference(part));
 }
 
+TEST_F(PartPMI, KeptBeyondItsStructureItForgetsItsPart) {
+  {
+    VORNKelInputProductStructure structure;
+    ImportInto(structure, Write("part.vkel", Part(R"("sets": [{}])")));
+    result_ = ImportPart(structure.GetUniqueReference(0));
+    ASSERT_NE(result_->GetPMIDataImpl()->GetRelatedReference(), nullptr);
+  }
+  const VORNKelPMIDataImpl& store = *result_->GetPMIDataImpl();
+  VORNKelInputPSReference part;
+  EXPECT_EQ(store.GetRelatedReference(), nullptr);
+  EXPECT_FALSE(store.GetAnnotationSet(0)->GetAsmReference(part));
+}
+
 TEST_F(PartPMI, AFaultInTheFileIsReportedWithItsPlace) {
   const std::pair<const char*, const char*> kCases[] = {
       {R"({"kind": "remark"})", "/annotations/0/kind"},

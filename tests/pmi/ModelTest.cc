@@ -153,6 +153,26 @@ TEST_F(PMIModel, ACopiedSetOutlivesItsStoreAndEachHandleIsReleasedOnce) {
   EXPECT_THAT(released_handles, UnorderedElementsAre(&stand_alone_handle, &datum_handle, nullptr));
 }
 
+TEST_F(PMIModel, ACopiedSetPassesOverTheDatumsThatDiedWithTheStore) {
+  VORNKelPMIDatum* datums[] = {&store_->CreateStandAloneDatum(), view_->GetNewDatum(0)};
+  VORNKelPMIGDTRefFrame& frame = *view_->GetNewGDT(1)->GetNewGDTRefFrame(false);
+  frame.SetDatumRefCount(1);
+  VORNKelPMIDatumRef& reference = *frame.GetNewDatumRef(0);
+  reference.SetDatumCount(2);
+  set_->SetCaptureCount(1);
+  VORNKelPMICapture& capture = *set_->GetNewCapture(0);
+  capture.SetAnnotationCount(2);
+  for (int i = 0; i < 2; ++i) {
+    reference.SetDatumAt(i, QMXPMIToleranceModifier::NoModifier, datums[i]);
+    capture.SetAnnotation(i, datums[i]);
+  }
+
+  const VORNKelPMIAnnotationSet copy = *set_;
+  store_ = nullptr;
+  EXPECT_EQ(Only(reference.GetModifiedDatumIterator()).datum, datums[1]);
+  EXPECT_THAT(AddressesOf(capture.GetAnnotationIterator()), ElementsAre(datums[1]));
+}
+
 TEST_F(PMIModel, CopyingAnAnnotationLeavesOutTextsAndTheCommonPart) {
   VORNKelPMIGDT* source = view_->GetNewGDT(0);
   VORNKelPMIAttributes(*source).SetID("source");

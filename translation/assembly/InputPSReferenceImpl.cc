@@ -22,7 +22,7 @@ VORNKelInputPSReferenceImpl::VORNKelInputPSReferenceImpl(
 }
 
 VORNKelInputPSReferenceImpl::VORNKelInputPSReferenceImpl(const VORNKelInputPSReferenceImpl& other)
-    : VORNUseCounted(other), brep_by_part_import_(other.brep_by_part_import_) {
+    : VORNUseCounted(other), LinkTarget(other), brep_by_part_import_(other.brep_by_part_import_) {
   *this = other;
 }
 

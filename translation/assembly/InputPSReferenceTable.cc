@@ -23,6 +23,13 @@ void ForEachInstance(VORNKelInputProductStructureImpl& structure, Visit visit) {
 
 }  // namespace
 
+VORNKelInputPSReferenceTable::~VORNKelInputPSReferenceTable() {
+  // A handle may keep a reference alive for longer, but not the source that it reads.
+  for (unsigned id = 1; id <= numbering_.GetUniqueIDCount(); ++id) {
+    numbering_.GetReferenceFromUniqueID(id)->CutLinks();
+  }
+}
+
 void VORNKelInputPSReferenceTable::Initialize() {
   // An instance makes the reference of a new definition, and a new reference asks for its number.
   ForEachInstance(owner_,

@@ -16,6 +16,7 @@ class VORNKelInputProductStructureImpl;
 class VORNKelInputPSReferenceTable {
  public:
   explicit VORNKelInputPSReferenceTable(VORNKelInputProductStructureImpl& owner) : owner_(owner) {}
+  ~VORNKelInputPSReferenceTable();
 
   /// Numbers every definition that the owner's tree places, and lists the parts.
   void Initialize();

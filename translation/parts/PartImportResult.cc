@@ -1,4 +1,5 @@
 #include <VORNKel/EntityDataImpl.h>
+#include <VORNKel/InputPSReferenceImpl.h>
 #include <VORNKel/MappingDataImpl.h>
 #include <VORNKel/MfgDataImpl.h>
 #include <VORNKel/MiscDataImpl.h>
@@ -36,7 +37,7 @@ Store* VORNKelPartImportResult::Attached(const VORNUseCountedHolder<Store>& stor
 }
 
 VORNKelPMIDataImpl* VORNKelPartImportResult::GetPMIDataImpl() const {
-  pmi_->SetRelatedReference(reference_);
+  pmi_->SetRelatedReference(reference_.get());
   return Attached(pmi_);
 }
 
@@ -57,6 +58,10 @@ VORNKelEntityDataImpl* VORNKelPartImportResult::GetEntityDataImpl() const {
 void VORNKelPartImportResult::SetImportedBrepContainer(
     int kind, void* data, VORNKelBRepContainer::DeleteCallBack delete_callback) {
   container_ = VORNMakeHolder<VORNKelBRepContainer>(kind, data, delete_callback);
+}
+
+void VORNKelPartImportResult::SetRelatedReference(const VORNKelInputPSReferenceImpl* reference) {
+  reference_ = vornkel::WeakLink(reference);
 }
 
 VORNIPCOutStream& operator<<(VORNIPCOutStream& out, const VORNKelPartImportResult& result) {

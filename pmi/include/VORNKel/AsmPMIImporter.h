@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include <VORNBase/Containers.h>
@@ -49,10 +50,14 @@ class VORNKEL_API VORNKelAsmPMIImporter : public VORNKelPMIImporter {
   VORNResult ResolveEntity(VORNKelInputProductStructure& structure, int index);
   VORNKelInputPSReference GetReferenceFor(VORNKelInputProductStructure& structure,
                                           const VORNIdentifier& path);
+  VORNResult GetInstanceEntityPIDsFor(VORNKelInputProductStructure& structure,
+                                      const VORNIdentifier& path, const VORNIdentifier& entity,
+                                      VORNDynamicArray<VORNPersistentID>& pids) const;
   /// The qualified IDs of `entity`. The first entity that a set uses decides its reference.
   const VORNDynamicArray<VORNPersistentID>& UseEntity(const VORNIdentifier& entity,
                                                       VORNKelPMIAnnotationSetData* set) const;
 
   VORNIdentifier root_definition_;
+  std::optional<int> free_parts_index_;  // Among the root instances.
   std::unordered_map<VORNIdentifier, PathEntity> entities_;
 };

@@ -9,6 +9,7 @@
 #include <VORNKel/PMIObject.h>
 #include <VORNKel/PMITypes.h>
 #include <VORNKel/SlotTable.h>
+#include <VORNKel/WeakLink.h>
 #include <VORNVeltrax/PersistentID.h>
 
 class VORNKelPMIAnnotationViewData;
@@ -17,7 +18,8 @@ class VORNKelPMIAnnotationViewData;
 ///
 /// Copying an annotation takes only fields of its kind. Everything of this class and of its base
 /// starts empty in a copy, and is left alone by an assignment.
-class VORNKEL_API VORNKelPMIAnnotationData : public VORNKelPMIObjectData {
+class VORNKEL_API VORNKelPMIAnnotationData : public VORNKelPMIObjectData,
+                                             public vornkel::LinkTarget {
  public:
   VORNKelPMIAnnotationData() = default;
   VORNKelPMIAnnotationData(const VORNKelPMIAnnotationData&) : VORNKelPMIAnnotationData() {}
@@ -60,7 +62,7 @@ class VORNKEL_API VORNKelPMIAnnotationData : public VORNKelPMIObjectData {
   void* handle_ = nullptr;
   VORNDynamicArray<VORNPersistentID> linked_elements_;
   VORNDynamicArray<VORNPersistentID> source_ids_;  // Entry i belongs to linked element i.
-  vornkel::ParentLink<VORNKelPMIAnnotationViewData> view_;
+  vornkel::WeakLink<VORNKelPMIAnnotationViewData> view_;
 
   bool positioned_ = false;
   QMXPMIOrientation orientation_ = QMXPMIOrientation::Horizontal;

@@ -7,6 +7,7 @@
 #include <VORNKel/PMIAnnotationView.h>
 #include <VORNKel/PMICapture.h>
 #include <VORNKel/SlotTable.h>
+#include <VORNKel/WeakLink.h>
 
 class VORNKelInputPSReference;
 class VORNKelInputPSReferenceImpl;
@@ -16,7 +17,7 @@ class VORNKelPMIDataImpl;
 ///
 /// A copy shares the views and captures, and takes none of the three texts. An assignment appends
 /// the other set's construction geometry to its own.
-class VORNKEL_API VORNKelPMIAnnotationSetData : public vornkel::Parent {
+class VORNKEL_API VORNKelPMIAnnotationSetData : public vornkel::LinkTarget {
  public:
   virtual ~VORNKelPMIAnnotationSetData() = default;
 
@@ -32,8 +33,8 @@ class VORNKEL_API VORNKelPMIAnnotationSetData : public vornkel::Parent {
   /// The name of the set's part or sub-assembly, as a record brought it.
   VORNString GetReferenceName() const { return reference_name_.value; }
   /// The part or sub-assembly that the set belongs to: its own, else the store's related one, which
-  /// then becomes its own. Without either, answers false and leaves `reference` alone. The
-  /// reference's product structure must still be alive.
+  /// then becomes its own. Without either, answers false and leaves `reference` alone. A
+  /// reference is forgotten when its product structure goes.
   bool GetAsmReference(VORNKelInputPSReference& reference) const;
   /// Takes `reference` unless the set has one; answers whether it is now the set's.
   bool SetAsmReference(const VORNKelInputPSReference& reference);
@@ -57,8 +58,8 @@ class VORNKEL_API VORNKelPMIAnnotationSetData : public vornkel::Parent {
   vornkel::AppendingPIDList geometry_;
 
  private:
-  vornkel::ParentLink<VORNKelPMIDataImpl> store_;
-  mutable const VORNKelInputPSReferenceImpl* reference_ = nullptr;
+  vornkel::WeakLink<VORNKelPMIDataImpl> store_;
+  mutable vornkel::WeakLink<const VORNKelInputPSReferenceImpl> reference_;
 };
 
 class VORNKEL_API VORNKelPMIAnnotationSet : public VORNKelPMIAnnotationSetData {

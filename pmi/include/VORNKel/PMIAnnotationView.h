@@ -11,13 +11,14 @@
 #include <VORNKel/PMIObject.h>
 #include <VORNKel/PMIRoughness.h>
 #include <VORNKel/SlotTable.h>
+#include <VORNKel/WeakLink.h>
 
 class VORNKelPMIAnnotationSet;
 class VORNKelPMIAnnotationSetData;
 
 /// An annotation plane, which owns the annotations placed in it. A copy shares them.
 class VORNKEL_API VORNKelPMIAnnotationViewData : public VORNKelPMIObjectData,
-                                                 public vornkel::Parent {
+                                                 public vornkel::LinkTarget {
  public:
   VORNKelPMIAnnotationSetData* GetOwningSet() const { return set_.get(); }
 
@@ -44,7 +45,7 @@ class VORNKEL_API VORNKelPMIAnnotationViewData : public VORNKelPMIObjectData,
   vornkel::Floats<3> second_direction_;
 
  private:
-  vornkel::ParentLink<VORNKelPMIAnnotationSetData> set_;
+  vornkel::WeakLink<VORNKelPMIAnnotationSetData> set_;
 };
 
 class VORNKEL_API VORNKelPMIAnnotationView : public VORNKelPMIAnnotationViewData {

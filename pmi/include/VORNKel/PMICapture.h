@@ -8,6 +8,7 @@
 #include <VORNKel/Export.h>
 #include <VORNKel/PMIAnnotation.h>
 #include <VORNKel/PMIObject.h>
+#include <VORNKel/WeakLink.h>
 
 class VORNKelPMIAnnotationSetData;
 
@@ -27,7 +28,8 @@ class VORNKEL_API VORNKelPMICaptureData : public VORNKelPMIObjectData {
   /// Fills the outputs in every case, and answers whether the capture clips.
   bool GetClippingPlane(float point[3], float normal[3]) const;
 
-  /// The annotations shown. They belong to their views, which may lie in any set of the store.
+  /// The annotations shown. They belong to their views, which may lie in any set of the store;
+  /// one that has died is passed over.
   VORNKelPMIAnnotationDataIter GetAnnotationIterator() const;
   VORNKelEntityPIDIter GetConstructedGeometryPIDIterator() const;
   VORNKelEntityPIDIter GetBodyPIDIterator() const;
@@ -37,7 +39,7 @@ class VORNKEL_API VORNKelPMICaptureData : public VORNKelPMIObjectData {
  protected:
   VORNKelPMICaptureData() = default;
 
-  vornkel::ParentLink<VORNKelPMIAnnotationSetData> set_;
+  vornkel::WeakLink<VORNKelPMIAnnotationSetData> set_;
   bool attribute_flag_ = false;
   vornkel::NotCopied<VORNString> attribute_text_;
 
@@ -53,7 +55,7 @@ class VORNKEL_API VORNKelPMICaptureData : public VORNKelPMIObjectData {
   vornkel::Floats<3> clipping_point_;
   vornkel::Floats<3> clipping_normal_;
 
-  std::vector<VORNKelPMIAnnotationData*> annotations_;  // Null for an empty slot.
+  std::vector<vornkel::WeakLink<VORNKelPMIAnnotationData>> annotations_;
   vornkel::AppendingPIDList geometry_;
   vornkel::AppendingPIDList bodies_;
   bool manages_bodies_ = false;

@@ -4,6 +4,7 @@
 #include <VORNKel/Export.h>
 #include <VORNKel/PMIAnnotationSet.h>
 #include <VORNKel/SlotTable.h>
+#include <VORNKel/WeakLink.h>
 
 class VORNIPCInStream;
 class VORNIPCOutStream;
@@ -11,7 +12,7 @@ class VORNKelInputPSReferenceImpl;
 
 /// The product and manufacturing information of one part or one assembly. The store owns its sets,
 /// a set its views and captures, and a view its annotations. One thread uses it at a time.
-class VORNKEL_API VORNKelPMIDataImpl : public vornkel::PartStore, public vornkel::Parent {
+class VORNKEL_API VORNKelPMIDataImpl : public vornkel::PartStore, public vornkel::LinkTarget {
  public:
   using AnnotationDeleteCallBack = void (*)(void* implementation_handle);
 
@@ -32,9 +33,10 @@ class VORNKEL_API VORNKelPMIDataImpl : public vornkel::PartStore, public vornkel
   /// A new datum that lies in no view, for datum references to point at. It lives with the store.
   VORNKelPMIDatum& CreateStandAloneDatum() { return *stand_alone_datums_.Append(); }
 
-  /// The reference that the PMI was imported for; not owned, and null outside an assembly.
-  const VORNKelInputPSReferenceImpl* GetRelatedReference() const { return reference_; }
-  void SetRelatedReference(const VORNKelInputPSReferenceImpl* reference) { reference_ = reference; }
+  /// The reference that the PMI was imported for; not owned. Null outside an assembly, and once
+  /// its product structure is gone.
+  const VORNKelInputPSReferenceImpl* GetRelatedReference() const { return reference_.get(); }
+  void SetRelatedReference(const VORNKelInputPSReferenceImpl* reference);
 
   /// The one function of the process that every dying annotation calls; null for none.
   static AnnotationDeleteCallBack GetPMIAnnotationDeleteCallBack();
@@ -45,11 +47,11 @@ class VORNKEL_API VORNKelPMIDataImpl : public vornkel::PartStore, public vornkel
 
   vornkel::SlotTable<VORNKelPMIAnnotationSet> sets_;
   vornkel::SlotTable<VORNKelPMIDatum> stand_alone_datums_;
-  const VORNKelInputPSReferenceImpl* reference_ = nullptr;
+  vornkel::WeakLink<const VORNKelInputPSReferenceImpl> reference_;
 };
 
 /// The store's inter-process record; docs/child-processes.md lists what it does not carry. It is
-/// read into a new store. A damaged record throws before the store is touched. Writing names each
-/// set's reference, so the product structure that the store came from must still be alive.
+/// read into a new store. A damaged record throws before the store is touched. A set travels with
+/// the name of its reference; without a reference, with its own `GetReferenceName`.
 VORNKEL_API VORNIPCOutStream& operator<<(VORNIPCOutStream& out, const VORNKelPMIDataImpl& store);
 VORNKEL_API VORNIPCInStream& operator>>(VORNIPCInStream& in, VORNKelPMIDataImpl& store);

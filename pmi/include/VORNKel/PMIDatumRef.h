@@ -5,6 +5,7 @@
 #include <VORNKel/Export.h>
 #include <VORNKel/PMIAnnotation.h>
 #include <VORNKel/SlotTable.h>
+#include <VORNKel/WeakLink.h>
 
 /// One compartment of a datum reference frame, such as "A" or "A-B". A copy shares the modified
 /// datums, and does not take the label.
@@ -20,13 +21,27 @@ class VORNKEL_API VORNKelPMIDatumRefData {
   virtual ~VORNKelPMIDatumRefData() = default;
 
   VORNString GetLabel() const { return label_.value; }
+  /// Passes over an entry whose datum has died, as when a copy is kept beyond the store.
   vornkel::DataIter<ModifiedDatum> GetModifiedDatumIterator() const {
     return vornkel::DataIter<ModifiedDatum>(datums_);
   }
 
  protected:
+  struct Entry {
+    ModifiedDatum modified;
+    vornkel::WeakLink<VORNKelPMIAnnotationData> link;  // To the same datum.
+  };
+
+  /// A table in which the entry of a dead datum reads as an empty slot.
+  struct Entries : vornkel::SlotTable<Entry> {
+    ModifiedDatum* operator[](int i) const {
+      Entry* entry = SlotTable::operator[](i);
+      return entry && entry->link ? &entry->modified : nullptr;
+    }
+  };
+
   vornkel::NotCopied<VORNString> label_;
-  vornkel::SlotTable<ModifiedDatum> datums_;
+  Entries datums_;
 };
 
 class VORNKEL_API VORNKelPMIDatumRef : public VORNKelPMIDatumRefData {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <memory>
 
 #include <VORNBase/Containers.h>
 #include <VORNVeltrax/PersistentID.h>
@@ -44,38 +43,6 @@ struct AppendingPIDList {
   }
 
   VORNDynamicArray<VORNPersistentID> ids;
-};
-
-/// The base of an object whose items point back to it through a `ParentLink`.
-class Parent {
- protected:
-  Parent() = default;
-  Parent(const Parent&) {}
-  Parent& operator=(const Parent&) { return *this; }
-  ~Parent() = default;
-
- private:
-  template <class T>
-  friend class ParentLink;
-
-  std::shared_ptr<const void> alive_ = std::make_shared<char>();
-};
-
-/// Points from an item to the object that made it. A copy of that object may keep the item alive
-/// for longer, so the link turns null when the object dies.
-template <class T>
-class ParentLink {
- public:
-  ParentLink() = default;
-  explicit ParentLink(T* parent) : parent_(parent) {
-    if (parent) alive_ = parent->alive_;
-  }
-
-  T* get() const { return alive_.expired() ? nullptr : parent_; }
-
- private:
-  T* parent_ = nullptr;
-  std::weak_ptr<const void> alive_;
 };
 
 }  // namespace vornkel

@@ -9,6 +9,7 @@
 #include <VORNKel/Export.h>
 #include <VORNKel/InputPSInstance.h>
 #include <VORNKel/PartDocument.h>
+#include <VORNKel/WeakLink.h>
 #include <VORNVeltrax/Document.h>
 #include <VORNVeltrax/Identifier.h>
 #include <VORNVeltrax/Orientation.h>
@@ -26,7 +27,7 @@ class VORNPersistentID;
 /// Reads one definition of a source assembly, and keeps what the translations of its part leave
 /// behind. See `VORNKelInputPSReference` for the getters; those that read the source report
 /// `NotInitialized` when the exporter or the definition is missing.
-class VORNKEL_API VORNKelInputPSReferenceImpl : public VORNUseCounted {
+class VORNKEL_API VORNKelInputPSReferenceImpl : public VORNUseCounted, public vornkel::LinkTarget {
  public:
   VORNKelInputPSReferenceImpl() = default;
   /// Owns neither the exporter nor the structure. A structure numbers the reference, and holds it
@@ -108,6 +109,8 @@ class VORNKEL_API VORNKelInputPSReferenceImpl : public VORNUseCounted {
   bool WasSpoolerExUsed() const { return child_job_ != nullptr; }
 
  private:
+  friend class VORNKelInputPSReferenceTable;  // Cuts the links when the source goes.
+
   /// The first component under each text; made by the first search.
   using ComponentIndex = std::optional<std::unordered_map<VORNString, VORNIdentifier>>;
   using TextQuery = VORNResult (VORNAssemblyExporter::*)(const VORNIdentifier&, VORNString&);

@@ -10,8 +10,8 @@ class VORNKelPolicy;
 /// Imports the data that an assembly has above its parts: its own PMI, with lengths in millimetres.
 ///
 /// Call it after the parts are imported; only then do the annotations' owners name the parts'
-/// entities. The result refers to the structure's references and instances, so the structure must
-/// live as long as they are used.
+/// entities. The result may outlive the structure. Its sets then have no reference, and of the
+/// instances in its owners only the names (`GetInstanceNamePID`) may still be read.
 class VORNKEL_API VORNKelProductStructureDataImporter : public VORNKelConverter {
  public:
   /// With an empty policy.

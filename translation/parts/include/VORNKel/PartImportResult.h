@@ -3,6 +3,7 @@
 #include <VORNBase/UseCounted.h>
 #include <VORNKel/BRepContainer.h>
 #include <VORNKel/Export.h>
+#include <VORNKel/WeakLink.h>
 
 class VORNIPCInStream;
 class VORNIPCOutStream;
@@ -35,8 +36,8 @@ class VORNKEL_API VORNKelPartImportResult : public VORNUseCounted {
   void SetImportedBrepContainer(int kind, void* data,
                                 VORNKelBRepContainer::DeleteCallBack delete_callback);
 
-  /// The reference whose part this is; not owned, and may be null.
-  void SetRelatedReference(const VORNKelInputPSReferenceImpl* reference) { reference_ = reference; }
+  /// The reference whose part this is; may be null. The result may outlive it.
+  void SetRelatedReference(const VORNKelInputPSReferenceImpl* reference);
 
  private:
   friend VORNKEL_API VORNIPCInStream& operator>>(VORNIPCInStream&, VORNKelPartImportResult&);
@@ -51,7 +52,7 @@ class VORNKEL_API VORNKelPartImportResult : public VORNUseCounted {
   VORNUseCountedHolder<VORNKelEntityDataImpl> entities_;
   VORNUseCountedHolder<VORNKelBRepContainer> container_;
   VORNUseCountedHolder<VORNKelString> log_file_path_;
-  const VORNKelInputPSReferenceImpl* reference_ = nullptr;
+  vornkel::WeakLink<const VORNKelInputPSReferenceImpl> reference_;
 };
 
 /// The five stores and the log's path. The bodies travel apart, in a file of the modeler's.
