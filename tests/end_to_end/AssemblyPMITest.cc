@@ -6,6 +6,7 @@
 
 #include <VORNAssemblyRep/AssemblyExporter.h>
 #include <VORNBase/Exception.h>
+#include <VORNKel/AsmPMIImporter.h>
 #include <VORNKel/Document.h>
 #include <VORNKel/MappingDataImpl.h>
 #include <VORNKel/PersistentIDInstance.h>
@@ -180,7 +181,8 @@ TEST_F(AssemblyPMI, SaysWhyTheResultIsEmptyUnlessTheSourceIsALonePart) {
   EXPECT_THAT(log_of(Document(R"("bodies": [], "pmi": {"sets": [{}]})"), {}), IsEmpty());
 }
 
-/// The tree of another structure, as the exporter of a document of its own.
+/// The tree of another structure, as the exporter of a document of its own. Its paths name no
+/// components, as for parts that lie in none.
 class BorrowedTree : public VORNAssemblyExporter {
  public:
   using Id = const VORNIdentifier&;
@@ -207,6 +209,24 @@ class BorrowedTree : public VORNAssemblyExporter {
   }
   VORNResult GetPID(Id id, VORNString& out) override { return tree_.GetPID(id, out); }
   VORNResult IsSubAssembly(Id id, bool& out) override { return tree_.IsSubAssembly(id, out); }
+
+  VORNResult GetPartEntityWithComponentDefinitionPathCount(int& n) override {
+    return tree_.GetPartEntityWithComponentDefinitionPathCount(n);
+  }
+  VORNResult GetPartEntityWithComponentDefinitionPath(int i, VORNIdentifier& out) override {
+    return tree_.GetPartEntityWithComponentDefinitionPath(i, out);
+  }
+  VORNResult GetComponentDefinitionPath(Id id, VORNIdentifier& out) override {
+    return tree_.GetComponentDefinitionPath(id, out);
+  }
+  VORNResult GetOwnerComponentDefinition(Id id, VORNIdentifier& out) override {
+    return tree_.GetOwnerComponentDefinition(id, out);
+  }
+  VORNResult GetPartEntity(Id id, VORNIdentifier& out) override {
+    return tree_.GetPartEntity(id, out);
+  }
+  VORNResult GetLength(Id id, int& n) override { return tree_.GetLength(id, n); }
+  VORNResult GetComponentInstance(Id, int, VORNIdentifier&) override { return {}; }
 
  private:
   VORNAssemblyExporter& tree_;
@@ -250,10 +270,13 @@ class RestoredPMI : public AssemblyPMI {
  protected:
   /// The cart, read from a session that has `saved` as its data.
   void Restore(VORNKelPSDataImportResult* saved) {
+    Restore(Import(Write("cart.vkel", Cart(""))), saved);
+  }
+
+  void Restore(VORNKelInputProductStructure& source, VORNKelPSDataImportResult* saved) {
     struct SessionDocument : VORNKelDocument {
       explicit SessionDocument(const VORNDocumentHandle& session) : VORNKelDocument(session) {}
     };
-    auto& source = Import(Write("cart.vkel", Cart("")));
     SessionDocument document(new Session(*source.GetInputDocumentAssemblyExporter(), saved));
     const std::unique_ptr<VORNKelProductStructureImporter> importer(
         VORNKelSystem::GetTheSystem().CreateProductStructureImporter());
@@ -309,6 +332,24 @@ TEST_F(RestoredPMI, WhatIsNotFoundStaysAsItWasAndTheRestIsBound) {
   EXPECT_TRUE(result.IsFailure() && !result.IsDeterminedFailure());
   EXPECT_THAT(Describe(unplaced.GetLinkIterator()), ElementsAre("Front?/rim"));
   EXPECT_THAT(Describe(broken.GetLinkIterator()), ElementsAre("Front?/Spare?/rim", "Rear/rim"));
+}
+
+TEST_F(RestoredPMI, APartInNoComponentIsSeenThroughTheInstanceOfTheFreeParts) {
+  std::string file = kCartWithPMI;
+  file.replace(file.find("Rear"), 4, "VORNFreeParts");
+  auto& source = Import(Write("cart.vkel", file));
+  Restore(source, nullptr);
+  VORNExportRepresentation* pmi = nullptr;
+  source.GetInputDocument()->GetExportRep(VORNRepType::PMI, pmi);
+
+  VORNKelAsmDataDocument target(/*for_reading=*/false, /*for_writing=*/true);
+  VORNKelAsmPMIImporter importer(target);
+  importer.ResolveComponentEntities(cart_);
+  EXPECT_EQ(importer.Import(pmi), VORNResult::Success);
+
+  const VORNKelPSDataImportResult result(target.GetPMIDataImpl());
+  EXPECT_THAT(Describe(Only(ViewOf(result, 0).GetDimensionIterator()).GetLinkIterator()),
+              ElementsAre("VORNFreeParts/-", "VORNFreeParts/-"));
 }
 
 TEST_F(RestoredPMI, WithoutSavedDataUnreadablePMIThrowsAfterTheLogIsComplete) {

@@ -242,9 +242,9 @@ TEST_F(PartPMI, OnlyLengthsAreScaledAndOnlyANumberReplacesTheValue) {
   };
   for (const auto& test : kCases) {
     SCOPED_TRACE(test.members);
-    const auto& dimension =
-        Only(ImportView(std::string(R"({"kind": "dimension", "value": 30, )") + test.members + "}")
-                 .GetDimensionIterator());
+    const auto& dimension = Only(ImportView(std::string(R"({"kind": "dimension", "value": 30, )") +
+                                            R"("line": {"ends": [[1, 0]]}, )" + test.members + "}")
+                                     .GetDimensionIterator());
     double value, precision, number;
     QMXPMIUnit unit;
     dimension.GetValue(value, unit, precision);
@@ -255,6 +255,13 @@ TEST_F(PartPMI, OnlyLengthsAreScaledAndOnlyANumberReplacesTheValue) {
     if (dimension.GetFakeAlphanumericalValue(text)) shown = text;
     if (dimension.GetFakeNumericalValue(number) && number == value) shown = "number";
     EXPECT_EQ(shown, test.shown);
+
+    // The line is drawn in lengths, whatever it measures.
+    float ends[4];
+    QMXPMIArrowSymbol arrow;
+    bool flag;
+    dimension.GetDimensionLine(ends, ends + 2, arrow, arrow, flag);
+    EXPECT_FLOAT_EQ(ends[0], kInch);
   }
 }
 

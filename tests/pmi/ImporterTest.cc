@@ -237,6 +237,9 @@ TEST_F(PMIImporter, ConstructionGeometryIsMadeOnceAndOnlyForAnnotations) {
   EXPECT_THAT(importer_.hooks, ElementsAre("plane", "unknown", "unknown"));
   EXPECT_THAT(IDsOf(Annotation().GetLinkIterator()), ElementsAre(TargetID(5), TargetID(5)));
   EXPECT_THAT(IDsOf(Set().GetConstructedGeometryPIDIterator()), ElementsAre(TargetID(8)));
+  VORNPersistentID source;
+  EXPECT_TRUE(importer_.mapping.FindOriginalId(TargetID(8), source));
+  EXPECT_EQ(source, SourceID("wire"));
 }
 
 TEST_F(PMIImporter, TheNativeHooksRunOnlyInPreserveMode) {
