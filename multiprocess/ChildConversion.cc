@@ -128,7 +128,7 @@ class Job::Conversion {
   void DoVisualizationConversion(const VORNKelInputProductStructure& structure) {
     scene_importer_ = CreateAbstraction<VORNKelMPPartVizImporterAbstraction>(input_.child_type);
     VORNKelPartDocument document = ChoosePart(structure);
-    output_.scene = scene_importer_->Import(input_.policy, document);
+    output_.scene.reset(scene_importer_->Import(input_.policy, document));
     if (output_.scene) job_.DoProcessLogFile(output_.scene->GetLogFilePath());
     scene_source_ = document.GetHandle();
   }

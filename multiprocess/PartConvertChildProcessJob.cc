@@ -148,7 +148,7 @@ void Job::StreamToParentOutputArgs(VORNIPCOutStream& stream) {
   } else {
     stream << output_.part.IsValid();
     if (output_.part) stream << output_.brep_file_name << *output_.part;
-    stream << output_.scene.IsValid();
+    stream << (output_.scene != nullptr);
     if (output_.scene) stream << *output_.scene;
   }
   output_.part = nullptr;
@@ -169,7 +169,7 @@ void Job::StreamFromChildOutputArgs(VORNIPCInStream& stream) {
       stream >> output_.brep_file_name >> *output_.part;
     }
     if (ReadRecord<bool>(stream)) {
-      output_.scene = new VORNKelVizImportResultImpl;
+      output_.scene = std::make_unique<VORNKelVizImportResultImpl>();
       stream >> *output_.scene;
     }
   }

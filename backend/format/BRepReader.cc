@@ -2,12 +2,25 @@
 
 #include <VORNBoundaryRep/BRepExporter.h>
 
+#include "backend/format/Coordinates.h"
 #include "backend/format/Sections.h"
 
 namespace vornkel::format {
 namespace {
 
 using Entities = std::vector<const Entity*>;
+
+struct Face : Entity {
+  VORNFacets facets;
+};
+
+VORNFacets ReadFacets(Json json) {
+  if (!json) return {};
+  VORNFacets facets{ReadPoints(json["points"]), {}};
+  facets.triangles = ReadIndices(json["triangles"], facets.points);
+  if (facets.triangles.size() % 3 != 0) json["triangles"].Fail("expected three indices each");
+  return facets;
+}
 
 struct Body : Entity {
   Entities faces;
@@ -20,7 +33,11 @@ class BRepReader final : public Reader<VORNBRepExporter> {
   explicit BRepReader(const Source& source) : Reader(source.document) {
     for (Json json : source.section.Elements()) {
       Body& body = Add<Body>(source, json, VORNBRepTypeBody);
-      body.faces = AddAll(source, json["faces"], VORNBRepTypeFace);
+      for (Json object : json["faces"].Elements()) {
+        Face& face = Add<Face>(source, object, VORNBRepTypeFace);
+        face.facets = ReadFacets(object["facets"]);
+        body.faces.push_back(&face);
+      }
       body.edges = AddAll(source, json["edges"], VORNBRepTypeEdge);
       body.vertices = AddAll(source, json["vertices"], VORNBRepTypeVertex);
       bodies_.push_back(&body);
@@ -40,6 +57,9 @@ class BRepReader final : public Reader<VORNBRepExporter> {
   }
   VORNResult GetFaceAt(const VORNIdentifier& body, int index, VORNIdentifier& face) override {
     return With<Body>(body, [&](const Body& b) { return GiveAt(b.faces, index, face); });
+  }
+  VORNResult GetFacets(const VORNIdentifier& face, const VORNFacets*& facets) override {
+    return With<Face>(face, [&](const Face& f) { return Give(&f.facets, facets); });
   }
   VORNResult GetNumberOfEdges(const VORNIdentifier& body, int& count) override {
     return With<Body>(body, [&](const Body& b) { return GiveCount(b.edges, count); });

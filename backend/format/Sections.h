@@ -12,6 +12,7 @@ ReadSection ReadBodies;
 ReadSection ReadPMI;
 ReadSection ReadManufacturing;
 ReadSection ReadMiscData;
+ReadSection ReadScene;
 
 /// A member of a model that is one representation. A model offers those that it has.
 struct Section {
@@ -27,6 +28,7 @@ inline constexpr Section kSections[] = {
     {"pmi", VORNRepType::PMI, ReadPMI},
     {"miscData", VORNRepType::DocumentFeature, ReadMiscData},
     {"manufacturing", VORNRepType::Manufacturing, ReadManufacturing},
+    {"scene", VORNRepType::Visualization, ReadScene},
 };
 
 }  // namespace vornkel::format

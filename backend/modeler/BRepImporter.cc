@@ -51,11 +51,22 @@ class BRepImporter final : public VORNImportRepresentation {
 
     Body& body = target_.model().bodies.emplace_back();
     ImportEntity(source, body);
-    for (const VORNIdentifier& face : faces) ImportEntity(face, body.faces.emplace_back());
+    for (const VORNIdentifier& face : faces) ImportFace(face, body.faces.emplace_back());
     for (const VORNIdentifier& edge : edges) ImportEntity(edge, body.edges.emplace_back());
     for (const VORNIdentifier& vertex : vertices)
       ImportEntity(vertex, body.vertices.emplace_back());
     return result;
+  }
+
+  void ImportFace(const VORNIdentifier& source, Face& face) {
+    ImportEntity(source, face);
+    const VORNFacets* facets = nullptr;
+    if (source_->GetFacets(source, facets).IsFailure()) return;
+    double scale = 1;
+    if (const VORNConverter* context = GetTranslationContext()) context->GetScaleFactor(scale);
+    face.facets = *facets;
+    for (float& coordinate : face.facets.points)
+      coordinate = static_cast<float>(coordinate * scale);
   }
 
   void ImportEntity(const VORNIdentifier& source, Entity& entity) {

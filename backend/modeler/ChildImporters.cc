@@ -4,6 +4,7 @@
 #include <VORNKel/PartConvertChildProcessJob.h>
 #include <VORNKel/PartDocument.h>
 #include <VORNKelModeler/PartImporter.h>
+#include <VORNKelModeler/VisualizationImporter.h>
 
 #include "backend/modeler/ModelFile.h"
 
@@ -37,7 +38,24 @@ class ChildPartImporter final : public VORNKelMPPartImporterAbstraction, private
   }
 };
 
+class ChildSceneImporter final : public VORNKelMPPartVizImporterAbstraction {
+ public:
+  ChildSceneImporter() { importer_ = &scenes_; }
+
+  VORNKelVizImportResultImpl* Import(const VORNKelPolicy& policy,
+                                     VORNKelPartDocument& document) override {
+    VORNKelVizImportResultImpl* result = scenes_.ImportWithPolicy(policy, document);
+    if (!result && scenes_.HasFailed()) LeaveToParent("");
+    return result;
+  }
+
+ private:
+  VisualizationImporter scenes_;
+};
+
 }  // namespace
+
+VORNKelMPPartVizImporterAbstraction* NewChildSceneImporter() { return new ChildSceneImporter; }
 
 VORNKelMPPartImporterAbstraction* NewChildPartImporter() { return new ChildPartImporter; }
 

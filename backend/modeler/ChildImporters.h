@@ -7,5 +7,6 @@ namespace vornkel::modeler {
 
 /// What a child process imports with. The caller owns it.
 VORNKELMODELER_API VORNKelMPPartImporterAbstraction* NewChildPartImporter();
+VORNKELMODELER_API VORNKelMPPartVizImporterAbstraction* NewChildSceneImporter();
 
 }  // namespace vornkel::modeler

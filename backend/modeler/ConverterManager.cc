@@ -2,16 +2,19 @@
 
 #include <VORNAssemblyRep/AssemblyExporter.h>
 #include <VORNBase/ScopeExit.h>
+#include <VORNVisualizationRep/Exporter.h>
 
 #include "backend/modeler/TargetDocument.h"
 
 namespace vornkel::modeler {
 namespace {
 
-bool Offers(const VORNDocument& document, VORNRepType type) {
-  VORNRepTypes offered;
-  document.GetSupportedExportRepTypes(offered);
-  return offered.Contains(type);
+bool HasOwnGeometry(VORNDocument& source) {
+  VORNExportRepresentation* representation = nullptr;
+  source.GetExportRep(VORNRepType::Visualization, representation);
+  auto* scene = dynamic_cast<VORNVisualizationExporter*>(representation);
+  return scene && VORNVizUtils::PreProcess(*scene).IsSuccess() &&
+         !VORNVizUtils::HasNoBRepViz(*scene);
 }
 
 /// The base asks for bodies and PMI at most. With PMI goes all else that a part import gives,
@@ -55,7 +58,7 @@ VORNResult ConverterManager::GetScene(unsigned convert_id, VORNDocumentHandle& d
   }
   const Task& task = Finish(task_id);
   if (task.outcome->IsSuccess()) {
-    document = Offers(*task.source, VORNRepType::Visualization) ? task.source : task.target;
+    document = HasOwnGeometry(*task.source) ? task.source : task.target;
   }
   return *task.outcome;
 }
@@ -110,7 +113,7 @@ VORNResult ConverterManager::Run(Task& task) const {
   if (result.IsSuccess()) result = assembly.LoadDefinitionDocument(task.definition, task.source);
   if (result.IsFailure()) return result;
   const vorn::ScopeExit release([&] { assembly.ReleaseDefinitionDocument(task.source); });
-  if (!asked.Contains(VORNRepType::BRep) && Offers(*task.source, VORNRepType::Visualization)) {
+  if (!asked.Contains(VORNRepType::BRep) && HasOwnGeometry(*task.source)) {
     return result;
   }
 

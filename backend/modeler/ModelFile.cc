@@ -15,6 +15,18 @@ void Write(VORNIPCOutStream& out, const Entity& entity) { out << entity.tag << e
 
 void Read(VORNIPCInStream& in, Entity& entity) { in >> entity.tag >> entity.name; }
 
+void Write(VORNIPCOutStream& out, const Face& face) {
+  Write(out, static_cast<const Entity&>(face));
+  (out << static_cast<int>(face.facets.points.size())).WriteBlock(face.facets.points);
+  (out << static_cast<int>(face.facets.triangles.size())).WriteBlock(face.facets.triangles);
+}
+
+void Read(VORNIPCInStream& in, Face& face) {
+  Read(in, static_cast<Entity&>(face));
+  in.ReadBlock(in.ReadCount(), face.facets.points);
+  in.ReadBlock(in.ReadCount(), face.facets.triangles);
+}
+
 void Write(VORNIPCOutStream& out, const Body& body) {
   Write(out, static_cast<const Entity&>(body));
   Write(out, body.faces);

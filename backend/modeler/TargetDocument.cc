@@ -57,6 +57,18 @@ bool TargetDocument::GetPersistentID(const VORNIdentifier& entity, VORNPersisten
   return true;
 }
 
+VORNResult TargetDocument::GetSupportedExportRepTypes(VORNRepTypes& types) const {
+  types.Add(VORNRepType::Visualization);
+  return VORNResult::Success;
+}
+
+VORNResult TargetDocument::GetNorvaneExportRep(VORNRepType type,
+                                               VORNExportRepresentation*& exporter) {
+  if (type != VORNRepType::Visualization) return VORNResult::NotHandled;
+  exporter = NewSceneExporter(*this, *model_);
+  return VORNResult::Success;
+}
+
 VORNResult TargetDocument::GetSupportedImportRepTypes(const VORNRepTypes& offered,
                                                       VORNRepTypes& types) const {
   for (const Importer& importer : kImporters) {

@@ -24,6 +24,7 @@ class TargetDocument : public VORNDocument {
   VORNResult GetType(VORNString& type) const override;
   VORNResult SetUnit(const VORNUnit& unit) override;
   bool GetPersistentID(const VORNIdentifier& entity, VORNPersistentID& id) const override;
+  VORNResult GetSupportedExportRepTypes(VORNRepTypes& types) const override;
   VORNResult GetSupportedImportRepTypes(const VORNRepTypes& offered,
                                         VORNRepTypes& types) const override;
 
@@ -35,6 +36,7 @@ class TargetDocument : public VORNDocument {
   static constexpr char kEntityClassName[] = "Entity";
 
  protected:
+  VORNResult GetNorvaneExportRep(VORNRepType type, VORNExportRepresentation*& exporter) override;
   VORNResult GetNorvaneImportRep(VORNRepType type, VORNImportRepresentation*& importer) override;
 
  private:
@@ -47,5 +49,8 @@ VORNImportRepresentation* NewBRepImporter(TargetDocument& target);
 VORNImportRepresentation* NewDocFeatureImporter(TargetDocument& target);
 VORNImportRepresentation* NewManufacturingImporter(TargetDocument& target);
 VORNImportRepresentation* NewPMIImporter(TargetDocument& target);
+
+/// Presents the facets of `model` as the visualization of `document`.
+VORNExportRepresentation* NewSceneExporter(VORNDocument& document, const Model& model);
 
 }  // namespace vornkel::modeler

@@ -185,6 +185,12 @@ void VORNKelInputPSReferenceImpl::SetUniqueID(unsigned id) {
   }
 }
 
+VORNString VORNKelInputPSReferenceImpl::GetNameForReports() const {
+  bool is_file = true;
+  const VORNString storage_name = GetStorageName(is_file);
+  return storage_name.empty() ? GetReferenceName() : storage_name;
+}
+
 void VORNKelInputPSReferenceImpl::ForgetTranslations() {
   combined_viz_ = nullptr;
   mapping_ = nullptr;

@@ -231,8 +231,5 @@ VORNResult VORNKelPartImporter::Convert(const VORNKelPolicy& policy, VORIDocumen
 void VORNKelPartImporter::ReportFailureOf(const VORNKelInputPSReferenceImpl& reference,
                                           const VORNResult& result) {
   if (!vornkel::MustBeReported(result)) return;
-  bool is_file = true;
-  const VORNString storage_name = reference.GetStorageName(is_file);
-  ReportImportFailure(result, storage_name.empty() ? reference.GetReferenceName() : storage_name,
-                      reference.GetDefinitionDocumentType());
+  ReportImportFailure(result, reference.GetNameForReports(), reference.GetDefinitionDocumentType());
 }

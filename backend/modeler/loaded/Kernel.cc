@@ -44,3 +44,13 @@ VORN_ENTRY_POINT void DestroyVORNMPKelPartImporterAbstraction(
     VORNKelMPPartImporterAbstraction* abstraction) noexcept {
   delete abstraction;
 }
+
+VORN_ENTRY_POINT VORNKelMPPartVizImporterAbstraction*
+CreateVORNMPKelPartVizImporterAbstraction() noexcept {
+  return NullOnFailure(vornkel::modeler::NewChildSceneImporter);
+}
+
+VORN_ENTRY_POINT void DestroyVORNMPKelPartVizImporterAbstraction(
+    VORNKelMPPartVizImporterAbstraction* abstraction) noexcept {
+  delete abstraction;
+}

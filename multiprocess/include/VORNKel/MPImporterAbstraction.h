@@ -10,8 +10,8 @@ class VORNKelPolicy;
 class VORNKelVisualizationImporterImpl;
 class VORNKelVizImportResultImpl;
 
-// What a child process asks of the modeler's library. Each `Import` answers a result on which the
-// caller takes a reference, or null when nothing was imported.
+// What a child process asks of the modeler's library. Each `Import` answers a new result, which
+// the caller owns, or null when nothing was imported.
 
 /// Made and destroyed by the C entries "CreateVORNMPKelPartImporterAbstraction" and
 /// "DestroyVORNMPKelPartImporterAbstraction".

@@ -6,13 +6,13 @@
 #include <VORNKel/Export.h>
 #include <VORNKel/MultiProcessBatchDefinition.h>
 #include <VORNKel/Policy.h>
+#include <VORNKel/VizImportResult.h>
 #include <VORNMultiProc/ProcessJob.h>
 #include <VORNMultiProc/ProcessPool.h>
 
 class VORNKelPartDocument;
 class VORNKelPartImportResult;
 class VORNKelString;
-class VORNKelVizImportResultImpl;
 
 /// The error ID, then request, diagnostic, advice, message identifier, catalog and log path.
 VORNKEL_API VORNIPCOutStream& operator<<(VORNIPCOutStream& out, const VORNException& error);
@@ -53,11 +53,12 @@ class VORNKEL_API VORNKelPartConvertChildProcessJob : public VORNProcessJob {
   VORNException GetKelError() const { return output_.error; }
   VORNString GetLogFilePath() const { return output_.log_file_path; }
   VORNString GetOutputBrepFileName() const { return output_.brep_file_name; }
-  /// Each is null when the child sent none. The job holds a reference; take one to keep the result.
+  /// Each is null when the child sent none. The job holds a reference to the first, and owns the
+  /// second.
   VORNKelPartImportResult* GetPartImportResult() const { return output_.part.get(); }
   VORNKelVizImportResultImpl* GetPartVizImportResult() const { return output_.scene.get(); }
-  /// Gives up the job's reference.
-  void ClearPartVisImportResult() { output_.scene = nullptr; }
+  /// Leaves that result to the caller, who has taken it over.
+  void ClearPartVisImportResult() { static_cast<void>(output_.scene.release()); }
   /// Whether no child converted the part, and none failed in a way that the parent would too.
   bool MustBeConvertedInParent() const;
 
@@ -108,7 +109,7 @@ class VORNKEL_API VORNKelPartConvertChildProcessJob : public VORNProcessJob {
     VORNString log_file_path;
     VORNString brep_file_name;
     VORNUseCountedHolder<VORNKelPartImportResult> part;
-    VORNUseCountedHolder<VORNKelVizImportResultImpl> scene;
+    std::unique_ptr<VORNKelVizImportResultImpl> scene;
   };
 
   /// The work of `Run`, and what it must keep until the outcome is written.

@@ -38,6 +38,10 @@ VORNResult VORNBRepExporter::GetFaceAt(const VORNIdentifier&, int, VORNIdentifie
   return VORNResult::NotHandled;
 }
 
+VORNResult VORNBRepExporter::GetFacets(const VORNIdentifier&, const VORNFacets*&) {
+  return VORNResult::NotHandled;
+}
+
 VORNResult VORNBRepExporter::GetNumberOfEdges(const VORNIdentifier&, int&) {
   return VORNResult::NotHandled;
 }

@@ -6,6 +6,7 @@
 #include <VORNBase/String.h>
 #include <VORNBase/Unit.h>
 #include <VORNBase/UseCounted.h>
+#include <VORNBoundaryRep/BRepExporter.h>
 #include <VORNKelModeler/Export.h>
 #include <VORNVeltrax/PersistentID.h>
 
@@ -19,9 +20,13 @@ struct Entity {
   VORNString name;
 };
 
+struct Face : Entity {
+  VORNFacets facets;  ///< In the model's unit; may be empty.
+};
+
 /// Deques, since identifiers point at the entities while the model still grows.
 struct Body : Entity {
-  std::deque<Entity> faces;
+  std::deque<Face> faces;
   std::deque<Entity> edges;
   std::deque<Entity> vertices;
 };

@@ -50,6 +50,8 @@ class VORNKEL_API VORNKelInputPSReferenceImpl : public VORNUseCounted, public vo
 
   VORNString GetReferenceName() const;
   VORNString GetStorageName(bool& is_file) const;
+  /// The storage name or, for want of one, the reference name.
+  VORNString GetNameForReports() const;
   VORNString GetDefinitionDocumentType() const;
   /// The source's ID; the unique ID in decimal only for a source that has no IDs at all.
   bool GetPID(VORNString& pid) const;

@@ -1,7 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include <VORNBase/Export.h>
 #include <VORNVeltrax/Representation.h>
+
+/// The triangles that approximate a face.
+struct VORNFacets {
+  std::vector<float> points;   ///< The x, y and z of each, in the document's unit.
+  std::vector<int> triangles;  ///< Three indices of points each.
+};
 
 /// Reads the bodies of a part and the entities that lie outside any body: their identity, not their
 /// geometry. Their attributes come from the attribute exporter.
@@ -25,6 +33,8 @@ class VORN_API VORNBRepExporter : public VORNExportRepresentation {
   virtual VORNResult GetBodyAt(int index, VORNIdentifier& body);
   virtual VORNResult GetNumberOfFaces(const VORNIdentifier& body, int& count);
   virtual VORNResult GetFaceAt(const VORNIdentifier& body, int index, VORNIdentifier& face);
+  /// They stay the exporter's, and may be empty.
+  virtual VORNResult GetFacets(const VORNIdentifier& face, const VORNFacets*& facets);
   virtual VORNResult GetNumberOfEdges(const VORNIdentifier& body, int& count);
   virtual VORNResult GetEdgeAt(const VORNIdentifier& body, int index, VORNIdentifier& edge);
   virtual VORNResult GetNumberOfVertices(const VORNIdentifier& body, int& count);
