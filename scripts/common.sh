@@ -20,7 +20,8 @@ require_packages() {
 
 # configure PRESET [CMAKE ARGUMENT...]: prepares build/PRESET. In CI, warnings are errors.
 configure() {
-  require_packages g++ cmake ninja-build nlohmann-json3-dev libpugixml-dev libgtest-dev libgmock-dev
+  require_packages g++ cmake ninja-build nlohmann-json3-dev libpugixml-dev libgtest-dev libgmock-dev \
+    locales
   cmake -S "$root" --preset "$@" --log-level=WARNING -DVORNKEL_WERROR="${CI:-OFF}" >/dev/null
 }
 

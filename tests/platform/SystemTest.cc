@@ -1,7 +1,12 @@
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <thread>
 
 #include <VORNBase/Environment.h>
 #include <VORNBase/Library.h>
+#include <VORNBase/LocalNumericLocaleOverride.h>
 #include <VORNBase/Uuid.h>
 
 #include <gmock/gmock.h>
@@ -46,6 +51,20 @@ TEST(Library, FailsForWhatIsNotAToolkitLibrary) {
   EXPECT_TRUE(VORNLibrary("VORNFakeJobs", "NoSuchEntry").LoadAndInitialize(true).IsFailure());
 }
 
+TEST(Library, IsNeverTakenFromTheWorkingDirectory) {
+  const ScratchDirectory scratch;
+  const std::string planted = ReadTextFile(VORNKEL_FAKE_JOBS_FILE);
+  scratch.Write("libVORNPlanted.so", planted);
+  scratch.Write("VORNPlanted.dll", planted);
+
+  const std::filesystem::path before = std::filesystem::current_path();
+  const std::string& directory = scratch.Path().str();
+  std::filesystem::current_path(std::u8string(directory.begin(), directory.end()));
+  EXPECT_TRUE(VORNLibrary("VORNPlanted").LoadAndInitialize(false).IsFailure());
+  EXPECT_TRUE(VORNLibrary("VORNFakeJobs").LoadAndInitialize(false).IsSuccess());
+  std::filesystem::current_path(before);
+}
+
 TEST(Library, IsShutDownOnlyWhenUnloadableAndKeepsItsCode) {
   const ScratchDirectory scratch;
   const ScopedVariable diary("FAKE_JOBS_DIARY", scratch.PathOf("diary"));
@@ -60,6 +79,23 @@ TEST(Library, IsShutDownOnlyWhenUnloadableAndKeepsItsCode) {
   function();
   EXPECT_THAT(ReadTextFile(scratch.PathOf("diary")),
               testing::MatchesRegex("\\w*:init \\w*:init \\w*:shutdown \\w*:init "));
+}
+
+TEST(NumericLocaleOverride, ActsOnlyOnItsThreadAndOnlyWhileItLives) {
+  {
+    const ScopedVariable locales("LOCPATH", VORNKEL_LOCALES_DIRECTORY);
+    if (!std::setlocale(LC_NUMERIC, "comma")) {
+      GTEST_SKIP() << "The build made no locale. MinGW's C runtime has none for a single thread.";
+    }
+  }
+  const auto read = [] { return std::strtod("1.5", nullptr); };
+  {
+    const VORNLocalNumericLocaleOverride decimal_point;
+    EXPECT_EQ(read(), 1.5);
+    std::thread([&] { EXPECT_EQ(read(), 1); }).join();
+  }
+  EXPECT_EQ(read(), 1);
+  std::setlocale(LC_NUMERIC, "C");
 }
 
 TEST(Uuid, IsNewAndInTheUsualForm) {

@@ -24,3 +24,7 @@
 #else
 #define VORN_PRINTF(text, first) __attribute__((format(gnu_printf, text, first)))
 #endif
+
+#if defined(GetClassName) || defined(GetMessage)
+#include <VORNBase/WindowsNames.h>
+#endif
