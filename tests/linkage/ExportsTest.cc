@@ -15,6 +15,12 @@ TEST(Exports, EntryPointsAreFoundByTheirPlainNames) {
            "DestroyVORNKelPartConvertChildProcessJob",
            "ShutdownChildProcessJobLib",
            "VORNCreateKelDocFeatureExporter",
+           "VORNCreateKelVisualizationExporter",
+           "VORNCreateKelVisualizationImporter",
+           "VORNKelVisualizationCreateReadDocument",
+           "VORNKelVisualizationCreateWriteDocument",
+           "VORNKelVisualizationLoader",
+           "VORNKelVisualizationUnloader",
        }) {
     EXPECT_NE(library.GetFunction<void()>(name), nullptr) << name;
   }

@@ -7,6 +7,8 @@
 
 /// The visualization that one definition of an assembly has of its own, beside that of its parts.
 struct VORN_API VORNVisualizationAsmReference : VORNReferenceCount {
+  ~VORNVisualizationAsmReference() override;
+
   VORNString name;
   VORNString pid;
   std::optional<bool> is_part;
@@ -18,6 +20,8 @@ using VORNVisualizationAsmReferenceHandle = VORNReferenceHandle<VORNVisualizatio
 
 class VORN_API VORNVisualizationAsmReferenceArray : public VORNReferenceCount {
  public:
+  ~VORNVisualizationAsmReferenceArray() override;
+
   VORNResult GetReferenceCount(int& count) const { return references_.GetCount(count); }
   VORNResult GetReference(int index, VORNVisualizationAsmReference*& reference) const {
     return references_.GetAt(index, reference);
@@ -36,6 +40,8 @@ using VORNVisualizationAsmReferenceArrayHandle =
 /// Reads the visualization of an assembly itself.
 class VORN_API VORNVisualizationAsmExporter : public VORNDefaultVisualizationExporter {
  public:
+  ~VORNVisualizationAsmExporter() override;
+
   bool GetIsAssemblyExporter() const final { return true; }
 
   /// A new array each time, whose links the caller may resolve in place.

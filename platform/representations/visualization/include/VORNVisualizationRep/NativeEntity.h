@@ -8,5 +8,5 @@ class VORN_API VORNNativeVisuEntity {
  public:
   static constexpr const char* kTypeName = "VORNNativeVisuEntity";
 
-  virtual ~VORNNativeVisuEntity() = default;
+  virtual ~VORNNativeVisuEntity();
 };

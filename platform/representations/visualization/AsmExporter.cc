@@ -1,0 +1,5 @@
+#include <VORNVisualizationAsm/AsmExporter.h>
+
+VORNVisualizationAsmReference::~VORNVisualizationAsmReference() = default;
+VORNVisualizationAsmReferenceArray::~VORNVisualizationAsmReferenceArray() = default;
+VORNVisualizationAsmExporter::~VORNVisualizationAsmExporter() = default;

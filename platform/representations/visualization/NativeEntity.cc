@@ -1,0 +1,3 @@
+#include <VORNVisualizationRep/NativeEntity.h>
+
+VORNNativeVisuEntity::~VORNNativeVisuEntity() = default;
