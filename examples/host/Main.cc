@@ -18,6 +18,7 @@
 #include <VORNKel/ProductStructureImporter.h>
 #include <VORNKelModeler/PartImporter.h>
 #include <VORNKelModeler/System.h>
+#include <VORNKelModeler/VisualizationImporter.h>
 
 #include "Topics.h"
 
@@ -50,9 +51,7 @@ VORNKelPolicy MakePolicy() {
   return policy;
 }
 
-void PrintPart(const VORNKelInputPSReference& reference, const VORNKelPartImportResult& part) {
-  std::cout << "\nPart #" << reference.GetUniqueID() << ": " << reference.GetReferenceName()
-            << '\n';
+void PrintPart(const VORNKelPartImportResult& part) {
   PrintBodies(part);
   PrintMiscData(part);
   PrintPMI(VORNKelPMIData(part.GetPMIDataImpl()));
@@ -63,13 +62,22 @@ void PrintPart(const VORNKelInputPSReference& reference, const VORNKelPartImport
 void ImportParts(const VORNKelPolicy& policy, const VORNKelInputProductStructure& product,
                  const VORNKelPSImportResult& import) {
   vornkel::modeler::PartImporter importer;
+  vornkel::modeler::VisualizationImporter scene_importer;
   for (int i = 0; i < product.GetUniqueReferencesCount(); ++i) {
     const VORNKelInputPSReference reference = product.GetUniqueReference(i);
     bool is_file = false;
     if (import.GetMissingFileIterator()->ContainsPath(reference.GetStorageName(is_file))) continue;
 
-    if (const auto part = importer.ImportWithPolicy(policy, reference.GetDocument())) {
-      PrintPart(reference, *part);
+    VORNKelPartDocument document = reference.GetDocument();
+    const auto part = importer.ImportWithPolicy(policy, document);
+    if (importer.HasFailed()) continue;
+    std::cout << "\nPart #" << reference.GetUniqueID() << ": " << reference.GetReferenceName()
+              << '\n';
+    if (part) PrintPart(*part);
+
+    // A part without a scene of its own gets one from the bodies that were just imported.
+    if (const VORNUseCountedHolder scene = scene_importer.ImportWithPolicy(policy, document)) {
+      PrintScene(*scene);
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <VORNKel/PMIData.h>
 #include <VORNKel/PSImportResult.h>
 #include <VORNKel/PartImportResult.h>
+#include <VORNKel/VizImportResult.h>
 
 // What the host prints. Each topic has a source file that shows how to read it.
 namespace example {
@@ -19,6 +20,7 @@ void PrintMissingFiles(const VORNKelPSImportResult& import);
 void PrintBodies(const VORNKelPartImportResult& part);
 void PrintMiscData(const VORNKelPartImportResult& part);
 void PrintManufacturing(const VORNKelPartImportResult& part);
+void PrintScene(const VORNKelVizImportResultImpl& scene);
 
 // Of both.
 void PrintPosition(const double translation[3]);
