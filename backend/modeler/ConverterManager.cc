@@ -9,12 +9,51 @@
 namespace vornkel::modeler {
 namespace {
 
-bool HasOwnGeometry(VORNDocument& source) {
+/// Pre-processed; null when the document has none.
+VORNVisualizationExporter* SceneOf(VORNDocument& document) {
   VORNExportRepresentation* representation = nullptr;
-  source.GetExportRep(VORNRepType::Visualization, representation);
+  document.GetExportRep(VORNRepType::Visualization, representation);
   auto* scene = dynamic_cast<VORNVisualizationExporter*>(representation);
-  return scene && VORNVizUtils::PreProcess(*scene).IsSuccess() &&
-         !VORNVizUtils::HasNoBRepViz(*scene);
+  return scene && VORNVizUtils::PreProcess(*scene).IsSuccess() ? scene : nullptr;
+}
+
+bool HasOwnGeometry(VORNDocument& source) {
+  VORNVisualizationExporter* scene = SceneOf(source);
+  return scene && !VORNVizUtils::HasNoBRepViz(*scene);
+}
+
+/// The annotations of a source beside the scene that is generated from its bodies.
+class AnnotatedScene final : public VORNDocument {
+ public:
+  AnnotatedScene(VORNVisualizationExporter* generated, VORNVisualizationExporter& annotations)
+      : VORNDocument(/*for_reading=*/true, /*for_writing=*/false),
+        scene_(new VORNPMIGeneratedBRepVizExporter(this, generated, annotations)) {}
+
+  VORNResult GetType(VORNString& type) const override {
+    type = VORNRepType::Visualization.GetName();
+    return VORNResult::Success;
+  }
+  VORNResult GetSupportedExportRepTypes(VORNRepTypes& types) const override {
+    types.Add(VORNRepType::Visualization);
+    return VORNResult::Success;
+  }
+
+ private:
+  VORNResult GetNorvaneExportRep(VORNRepType type, VORNExportRepresentation*& exporter) override {
+    if (type != VORNRepType::Visualization) return VORNResult::NotHandled;
+    exporter = scene_.get();
+    return VORNResult::Success;
+  }
+
+  VORNExportRepresentationHandle scene_;
+};
+
+/// `bodies` are needed only for a source without geometry in its own scene.
+VORNDocumentHandle ChooseScene(VORNDocument& source, const VORNDocumentHandle& bodies) {
+  if (HasOwnGeometry(source)) return &source;
+  VORNVisualizationExporter* own = SceneOf(source);
+  if (!own || !VORNVizUtils::HasPmiVizButNoBRepViz(*own)) return bodies;
+  return new AnnotatedScene(SceneOf(*bodies), *own);
 }
 
 /// The base asks for bodies and PMI at most. With PMI goes all else that a part import gives,
@@ -57,9 +96,7 @@ VORNResult ConverterManager::GetScene(unsigned convert_id, VORNDocumentHandle& d
     return {VORNResult::NotAvailable, "The part's scene was not queued for conversion"};
   }
   const Task& task = Finish(task_id);
-  if (task.outcome->IsSuccess()) {
-    document = HasOwnGeometry(*task.source) ? task.source : task.target;
-  }
+  if (task.outcome->IsSuccess()) document = ChooseScene(*task.source, task.target);
   return *task.outcome;
 }
 

@@ -190,9 +190,12 @@ VORNResult Importer::ImportSP(const VORNKelPolicy& policy, VORNKelPartDocument& 
 
 VORNResult Importer::ImportLoadedPart(const VORNKelPolicy& policy, VORNKelPartDocument& part,
                                       VORIDocumentImpl& source, ResultPtr& result) {
-  InitializeConverter(/*visualization=*/true);
+  InitializeConverter(*part.GetReferenceImpl(), /*visualization=*/true);
   VORNDocument* document = nullptr;
   if (source.GetSourceDocument(converter_.get(), document).IsFailure()) return VORNResult::Failure;
+  // A later import of the part's bodies goes on in the context that the document was made with.
+  const VORNConverterHandle own_context = document->GetTranslationContext();
+  const vorn::ScopeExit restore([&] { document->SetTranslationContext(own_context.get()); });
 
   VORNString log_path;
   if (assembly_context_) {
@@ -231,7 +234,7 @@ VORNResult Importer::ImportMP(const VORNKelInputPSReferenceImpl& reference,
       GetConvertedDocument(&manager, reference.GetUniqueID()));
   if (!converted) return VORNResult::Failure;
 
-  InitializeConverter(/*visualization=*/true);
+  InitializeConverter(reference, /*visualization=*/true);
   VORIConverterImpl dump(converter_);
   if (VORNFilePath path;
       VORNEnvironment::IsSwitchedOn("VORNQ9LogDump") && converted->GetFilePath(path).IsSuccess()) {
@@ -265,6 +268,12 @@ Importer::ResultPtr Importer::ImportSpoolerEx(const VORNKelPolicy& policy,
     if (job->GetMetaData().policy && reference.GetInputPSImpl()) {
       assembly_context_ = reference.GetInputPSImpl()->GetAssemblyContext();
       if (assembly_context_) assembly_context_->AddUserOptions(WithoutConfiguration(user_options_));
+    }
+    // This road answers no code, so its caller cannot tell of a file that does not load.
+    if (const VORNResult loaded = part.LoadDocument(); loaded.IsFailure()) {
+      ReportImportError(loaded, reference.GetNameForReports(),
+                        reference.GetDefinitionDocumentType());
+      return nullptr;
     }
     ResultPtr result;
     return ImportSP(policy, part, result).IsSuccess() ? std::move(result) : nullptr;
@@ -370,7 +379,7 @@ VORNResult Importer::GetVizRepGeneratedFromSourceDoc(VORNKelPartDocument& part,
   VORNResult outcome = target_impl->GetTargetDocument(converter_.get(), target);
   if (outcome.IsFailure()) return outcome;
 
-  InitializeConverter(/*visualization=*/false);
+  InitializeConverter(*part.GetReferenceImpl(), /*visualization=*/false);
   VORNWarningEvent::Fire(
       "Source file does not support native visualization data. Visualization data will be "
       "generated from the translated BRep.");
@@ -411,9 +420,12 @@ Exporter* Importer::GetVizRepFromDoc(VORNDocument* document, bool is_source) {
   return exporter;
 }
 
-void Importer::InitializeConverter(bool visualization) {
+void Importer::InitializeConverter(const VORNKelInputPSReferenceImpl& reference,
+                                   bool visualization) {
   converter_ = new VORNConverter;
   if (assembly_context_) converter_->SetAssemblyContext(assembly_context_);
+  // The part's configuration prevails over the assembly's, as it does for its bodies.
+  reference.GetOptions(converter_->GetUserOptions());
   converter_->AddUserOptions(user_options_);
   converter_->AddUserOption(VORNConverter::kRepresentationOption,
                             visualization ? "Visualization" : "BRep+PMI+Manufacturing");

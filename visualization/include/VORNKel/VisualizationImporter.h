@@ -106,7 +106,7 @@ class VORNKEL_API VORNKelVisualizationImporterImpl : public VORNKelConverter {
   VORNResult GetVizRepFromSourceDoc(VORNDocument& source, VORNVisualizationExporter*& exporter);
   VORNResult GetGeneratedVizRep(VORNKelPartDocument& part, VORNDocument& source,
                                 VORNVisualizationExporter*& exporter, bool for_annotations);
-  void InitializeConverter(bool visualization);
+  void InitializeConverter(const VORNKelInputPSReferenceImpl& reference, bool visualization);
 
   VORNOptions user_options_;
   VORNConverterHandle assembly_context_;  // Of the running import; may be empty.
