@@ -11,6 +11,13 @@ const VORNKelOptions* GeneralOptions(const VORNKelPolicy& policy) {
   return list;
 }
 
+void SetGeneralOption(VORNKelPolicy& policy, const VORNKelOption& option) {
+  const VORNKelOptions* stored = GeneralOptions(policy);
+  VORNKelOptions list = stored ? *stored : VORNKelOptions();
+  list.AddOption(option);
+  policy.AddOrUpdateGeneralOptions(kAllFormats, &list);
+}
+
 bool WantsPMIAndManufacturing(const VORNKelPolicy& policy) {
   constexpr int kSkip = 2;
   VORNKelOptions* list = nullptr;

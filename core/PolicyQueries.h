@@ -20,6 +20,9 @@ inline constexpr const char* kLogFileEncodingOption = "*.*.*.LogFileEncoding";
 /// The general options under "*", or null.
 const VORNKelOptions* GeneralOptions(const VORNKelPolicy& policy);
 
+/// Adds `option` to those, in place of any of its name.
+void SetGeneralOption(VORNKelPolicy& policy, const VORNKelOption& option);
+
 /// The value of the option of exactly that name. Nothing when there is no list, no such option, or
 /// it holds no T.
 template <class T>

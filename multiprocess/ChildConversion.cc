@@ -8,8 +8,8 @@
 #include <VORNBase/MProcSystemBase.h>
 #include <VORNBase/Q9System.h>
 #include <VORNBase/ScopeExit.h>
-#include <VORNKel/InputPSReference.h>
 #include <VORNKel/InputPSReferenceImpl.h>
+#include <VORNKel/InputProductStructureImpl.h>
 #include <VORNKel/PartConvertChildProcessJob.h>
 #include <VORNKel/PartDocument.h>
 #include <VORNKel/PartImportResult.h>
@@ -45,6 +45,20 @@ VORNString ConfigurationOf(const VORNKelPolicy& policy, const VORNKelDocument& d
   VORNString configuration = "DefaultConfig";
   options.GetValue(vornkel::ConfigNameOption(format), configuration);
   return configuration;
+}
+
+/// The first part with that PID, or null.
+VORNKelInputPSReferenceImpl* FindPart(const VORNKelInputProductStructureImpl& structure,
+                                      const VORNString& pid) {
+  VORNKelInputPSReferenceImpl* first = structure.FindExistingReferenceFor(pid);
+  if (!first || first->IsPart()) return first;
+
+  // The index gave a sub-assembly, which may share its PID with a part.
+  for (int i = 0; i < structure.GetUniqueReferencesCount(); ++i) {
+    VORNKelInputPSReferenceImpl* part = structure.GetUniqueReference(i);
+    if (VORNString text; part->GetPID(text) && text == pid) return part;
+  }
+  return nullptr;
 }
 
 template <class Abstraction>
@@ -90,14 +104,17 @@ class Job::Conversion {
     const std::unique_ptr<VORNKelProductStructureImporter> importer(
         VORNKelSystem::GetTheSystem().CreateProductStructureImporter());
     if (importer) {
-      const auto result = importer->ImportWithPolicy(input_.policy, document, structure);
-      log = result.GetLogFilePath()->GetManagedString();
+      importer->ImportWithPolicy(input_.policy, document, structure);
+      // Not from the result, which names no log when the import failed.
+      log = VORNLogger::GetLastKnownLogFilePath();
     }
     return structure;
   }
 
-  VORNKelInputPSReference ChooseReference(const VORNKelInputProductStructure& structure) const {
-    const int count = structure.GetUniqueReferencesCount();
+  VORNKelInputPSReferenceImpl* ChooseReference(
+      const VORNKelInputProductStructureImpl& structure) const {
+    const bool was_imported = structure.GetInputDocumentAssemblyExporter() != nullptr;
+    const int count = was_imported ? structure.GetUniqueReferencesCount() : 0;
     if (count == 1) return structure.GetUniqueReference(0);
     if (count > 1 && !input_.has_pid) {
       throw VORNException(
@@ -107,10 +124,7 @@ class Job::Conversion {
           "Do not use the VORKelMultiProcessSpoolerEx with this part or contact customer support.",
           kConvertInParentError);
     }
-    if (count > 1) {
-      VORNKelInputPSReference found = structure.FindExistingReferenceFor(input_.pid);
-      if (found.IsValid() && found.IsPart()) return found;
-    }
+    if (auto* part = count > 1 ? FindPart(structure, input_.pid) : nullptr) return part;
     throw VORNException(
         "Should have translated a part in the child process but could not find PID (" +
             (input_.has_pid ? input_.pid : "UNKNOWN PID") + ")",
@@ -118,9 +132,8 @@ class Job::Conversion {
   }
 
   VORNKelPartDocument ChoosePart(const VORNKelInputProductStructure& structure) {
-    const VORNKelInputPSReference reference = ChooseReference(structure);
-    part_ = reference.GetImpl();
-    VORNKelPartDocument document = reference.GetDocument();
+    part_ = ChooseReference(*structure.GetImpl());
+    VORNKelPartDocument document = part_->GetDocument();
     job_.UpdateUniqueId(document);
     return document;
   }
@@ -160,6 +173,8 @@ class Job::Conversion {
 void Job::Run() {
   BecomeAChild();
   output_ = {};
+  // A failure must not name the log of an earlier job, which the parent would merge and remove.
+  VORNLogger::SetLastKnownLogFilePath({});
   try {
     conversion_ = std::make_shared<Conversion>(*this);
     conversion_->Run();

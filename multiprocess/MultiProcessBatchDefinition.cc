@@ -30,17 +30,14 @@ VORNKelPolicy UpdateConfigName(const VORNString& configuration, const VORNString
 
 /// Processes cannot share a log, so a job writes its own, under a generated name.
 void UpdateLoggingSettings(VORNKelPolicy& policy) {
-  const VORNKelOptions* stored = vornkel::GeneralOptions(policy);
-  if (!stored) return;
-  VORNKelOptions options = *stored;
   if (VORNKelLog::GetLoggingModeFromPolicy(policy) != VORNKelLoggingModeType::None) {
-    options.AddOption(
-        {vornkel::kLoggingModeOption, static_cast<int>(VORNKelLoggingModeType::Atomic)});
+    vornkel::SetGeneralOption(
+        policy, {vornkel::kLoggingModeOption, static_cast<int>(VORNKelLoggingModeType::Atomic)});
   }
-  if (vornkel::OptionValue<VORNString>(stored, vornkel::kLogFileNameOption)) {
-    options.AddOption({vornkel::kLogFileNameOption, ""});
+  if (vornkel::OptionValue<VORNString>(vornkel::GeneralOptions(policy),
+                                       vornkel::kLogFileNameOption)) {
+    vornkel::SetGeneralOption(policy, {vornkel::kLogFileNameOption, ""});
   }
-  policy.AddOrUpdateGeneralOptions(vornkel::kAllFormats, &options);
 }
 
 /// Gives each part of a tree one job for each of its configurations.

@@ -69,8 +69,7 @@ WaitResult VORNKelMultiProcessSpoolerEx::WaitForNextAvailableReference(
   // The jobs for a part's configurations share one reference, which must now speak for this job.
   reference = job->GetMetaData().reference;
   policy = job->GetMetaData().policy;
-  reference->ForgetTranslations();
-  reference->SetChildJob(job);
+  reference->TurnToChildJob(job);
   return WaitResult::JobFinished;
 }
 
@@ -83,7 +82,7 @@ void VORNKelMultiProcessSpoolerEx::CreateJobs(ChildProcessType child_type) {
   const bool parallel = MayRunInParallel();
   Batch::JobIterator_t records = batch_.GetJobs();
   for (Batch::JobMetaData_t record; records.Next(record);) {
-    auto job = std::make_unique<Job>(&batch_, record, child_type);
+    auto job = std::make_unique<Job>(this, &batch_, record, child_type);
     record.reference->SetChildJob(job.get());
     const bool for_a_child =
         kForceParallel ? job->HasOutputFile() : parallel && job->IsParallelizable();

@@ -14,6 +14,7 @@
 #include <VORNKel/PartImportResult.h>
 #include <VORNKel/VizImportResult.h>
 
+#include "core/PolicyQueries.h"
 #include "core/Wire.h"
 #include "multiprocess/ChildProcessCache.h"
 
@@ -61,6 +62,23 @@ VORNString GetSourceFileName(const Job::JobMetaData_t& record, VORNAssemblyExpor
   return file ? file->GetFilePath().GetPath() : VORNString();
 }
 
+/// The name under which `directory` holds the file that `path` leads to, through links too. Empty
+/// when the file is anywhere else.
+VORNString NameWithin(const VORNString& directory, const VORNString& path) {
+  if (directory.empty() || path.empty()) return {};
+  const VORNFilePath file = VORNFilePath(path).GetCanonical();
+  const VORNString name = file.GetName();
+  return VORNFilePath(directory).GetCanonical() + name == file ? name : VORNString();
+}
+
+/// Whether a child that runs with `policy` could have written the log at `path`.
+bool IsGeneratedLog(const VORNKelPolicy& policy, const VORNString& path) {
+  const auto directory = vornkel::OptionValue<VORNString>(vornkel::GeneralOptions(policy),
+                                                          vornkel::kLogDirectoryOption);
+  const VORNString name = NameWithin(directory.value_or(""), path);
+  return name.str().starts_with("KEL_") && name.str().ends_with(".log");
+}
+
 }  // namespace
 
 VORNIPCOutStream& operator<<(VORNIPCOutStream& out, const VORNException& error) {
@@ -79,7 +97,8 @@ VORNIPCInStream& operator>>(VORNIPCInStream& in, VORNException& error) {
 
 Job::VORNKelPartConvertChildProcessJob() = default;
 
-Job::VORNKelPartConvertChildProcessJob(const VORNKelMultiProcessBatchDefinition* batch,
+Job::VORNKelPartConvertChildProcessJob(VORNKelMultiProcessSpoolerEx*,
+                                       const VORNKelMultiProcessBatchDefinition* batch,
                                        const JobMetaData_t& record,
                                        VORNProcessPool::ChildProcessType child_type)
     : record_(record), reference_(record.reference) {
@@ -119,7 +138,8 @@ bool Job::MustBeConvertedInParent() const {
 void Job::AppendToAssemblyLog(const VORNString& child_log) const {
   const VORNKelInputProductStructureImpl* structure =
       reference_ ? reference_->GetInputPSImpl() : nullptr;
-  if (input_.logging_mode != VORNKelLoggingModeType::Append || !structure || child_log.empty()) {
+  if (input_.logging_mode != VORNKelLoggingModeType::Append || !structure ||
+      !IsGeneratedLog(input_.policy, child_log)) {
     return;
   }
   const bool with_banner =
@@ -167,6 +187,10 @@ void Job::StreamFromChildOutputArgs(VORNIPCInStream& stream) {
     if (ReadRecord<bool>(stream)) {
       output_.part = new VORNKelPartImportResult;
       stream >> output_.brep_file_name >> *output_.part;
+      const VORNString& file = output_.brep_file_name;
+      if (!file.empty() && NameWithin(temporary_directory_, file).empty()) {
+        VORNIPCInStream::Refuse("The output file lies outside the job's directory.");
+      }
     }
     if (ReadRecord<bool>(stream)) {
       output_.scene = std::make_unique<VORNKelVizImportResultImpl>();

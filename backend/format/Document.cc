@@ -89,11 +89,13 @@ void Document::ReadHeader(const VORNFilePath& path) {
   SetUnit(model.Unit());
 
   model.SelectConfiguration(definition_configuration_);
+  default_configuration_ = model.ConfigurationName();
   model_ = std::move(model);
   SelectConfiguration();
 }
 
 void Document::SelectConfiguration() {
+  model_->SelectConfiguration(default_configuration_);
   const VORNOption* option = nullptr;
   GetUserOption(kConfigurationOption, option);
   // The option speaks to every file of an assembly, so it is no fault that one lacks the name.

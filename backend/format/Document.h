@@ -49,6 +49,7 @@ class Document final : public VORNDocument {
   VORNString definition_configuration_;
 
   std::optional<Model> model_;  // From the header on, for as long as there is more to read in it.
+  VORNString default_configuration_;  // The one that is read unless an option names another.
   VORNString guid_;
   std::optional<VORNOrientation> orientation_;
   VORNRepTypes offered_;

@@ -56,6 +56,14 @@ VORNDocumentHandle ChooseScene(VORNDocument& source, const VORNDocumentHandle& b
   return new AnnotatedScene(SceneOf(*bodies), *own);
 }
 
+bool HasAnythingFor(const VORNDocument& source, const VORNDocument& target) {
+  VORNRepTypes offered;
+  VORNRepTypes taken;
+  source.GetSupportedExportRepTypes(offered);
+  target.GetSupportedImportRepTypes(offered, taken);
+  return !taken.IsEmpty();
+}
+
 /// The base asks for bodies and PMI at most. With PMI goes all else that a part import gives,
 /// unless the policy turns PMI and manufacturing data off.
 VORNRepTypes RepresentationsFor(VORNRepTypes asked, const VORNOptions& options) {
@@ -155,6 +163,7 @@ VORNResult ConverterManager::Run(Task& task) const {
   }
 
   const VORNDocumentHandle target = NewTarget(task.options);
+  if (!HasAnythingFor(*task.source, *target)) return VORNResult::NothingToImport;
   converter->SetRepresentations(RepresentationsFor(asked, task.options));
   result = converter->Convert(*task.source, *target);
   if (result.IsSuccess()) task.target = target;

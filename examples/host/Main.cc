@@ -1,11 +1,13 @@
 // A host of VORNKel, from start to end: start a modeler, read the tree of a document, then import
 // each of its parts once.
 
+#include <charconv>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,21 +22,47 @@
 #include <VORNKelModeler/System.h>
 #include <VORNKelModeler/VisualizationImporter.h>
 
+#include "Parts.h"
 #include "Topics.h"
 
 namespace example {
 namespace {
 
 constexpr int kExitUsage = 2;
-constexpr std::string_view kUsage = R"(Usage: example_host FILE
+constexpr std::string_view kUsage = R"(Usage: example_host [--jobs N] FILE
 
 Imports FILE, a .vkel assembly or part, and prints its tree, the files that it
 names but that are missing, what each part holds, and the path of the log.
 
+  --jobs N     convert the parts in up to N child processes; a part that is
+               placed in several configurations is then printed for each
   -h, --help   print this text
 
 Exits with 1 when something could not be imported, and with 2 after wrong usage.
 )";
+
+struct Arguments {
+  VORNString path;
+  int jobs = 0;  // None: convert in this process.
+};
+
+// Nothing after wrong usage.
+std::optional<Arguments> Parse(const std::vector<std::string_view>& words) {
+  Arguments arguments;
+  for (auto word = words.begin(); word != words.end(); ++word) {
+    if (*word == "--jobs" && ++word != words.end()) {
+      const char* end = word->data() + word->size();
+      if (std::from_chars(word->data(), end, arguments.jobs).ptr != end || arguments.jobs < 1) {
+        return std::nullopt;
+      }
+    } else if (word == words.end() || word->starts_with('-') || !arguments.path.empty()) {
+      return std::nullopt;
+    } else {
+      arguments.path = VORNString(*word);
+    }
+  }
+  return arguments.path.empty() ? std::nullopt : std::optional(arguments);
+}
 
 // A policy holds the settings of a translation. This one asks for a single log, which the library
 // names, for the assembly and all its parts.
@@ -51,35 +79,27 @@ VORNKelPolicy MakePolicy() {
   return policy;
 }
 
-void PrintPart(const VORNKelPartImportResult& part) {
-  PrintBodies(part);
-  PrintMiscData(part);
-  PrintPMI(VORNKelPMIData(part.GetPMIDataImpl()));
-  PrintManufacturing(part);
+void PrintPart(const Part& part) {
+  std::cout << "\nPart #" << part.reference.GetUniqueID() << ": "
+            << part.reference.GetReferenceName() << '\n';
+  if (part.result) {
+    PrintBodies(*part.result);
+    PrintMiscData(*part.result);
+    PrintPMI(VORNKelPMIData(part.result->GetPMIDataImpl()));
+    PrintManufacturing(*part.result);
+  }
+  if (part.scene) PrintScene(*part.scene);
 }
 
 // However often a part is placed, it is one unique reference, and is translated once.
-void ImportParts(const VORNKelPolicy& policy, const VORNKelInputProductStructure& product,
-                 const VORNKelPSImportResult& import) {
-  vornkel::modeler::PartImporter importer;
-  vornkel::modeler::VisualizationImporter scene_importer;
+std::vector<Part> ImportParts(const VORNKelPolicy& policy,
+                              const VORNKelInputProductStructure& product,
+                              const VORNKelPSImportResult& import) {
+  std::vector<Part> parts;
   for (int i = 0; i < product.GetUniqueReferencesCount(); ++i) {
-    const VORNKelInputPSReference reference = product.GetUniqueReference(i);
-    bool is_file = false;
-    if (import.GetMissingFileIterator()->ContainsPath(reference.GetStorageName(is_file))) continue;
-
-    VORNKelPartDocument document = reference.GetDocument();
-    const auto part = importer.ImportWithPolicy(policy, document);
-    if (importer.HasFailed()) continue;
-    std::cout << "\nPart #" << reference.GetUniqueID() << ": " << reference.GetReferenceName()
-              << '\n';
-    if (part) PrintPart(*part);
-
-    // A part without a scene of its own gets one from the bodies that were just imported.
-    if (const VORNUseCountedHolder scene = scene_importer.ImportWithPolicy(policy, document)) {
-      PrintScene(*scene);
-    }
+    parts.push_back(ImportPart(policy, product.GetUniqueReference(i), import));
   }
+  return parts;
 }
 
 // The assembly's own PMI refers to the entities of its parts, so it is imported after them.
@@ -92,7 +112,7 @@ void ImportAssemblyData(const VORNKelPolicy& policy, VORNKelInputProductStructur
 }
 
 // Answers whether all went well.
-bool Run(const VORNString& path) {
+bool Run(const Arguments& arguments) {
   // The system object comes first and goes last. Imports do not return their failures: they hand
   // them to it, and it hands them to the host.
   bool failed = false;
@@ -103,7 +123,7 @@ bool Run(const VORNString& path) {
 
   // Reading the tree opens no part. References and instances live as long as `product`.
   const VORNKelPolicy policy = MakePolicy();
-  VORNKelDocument document(path);
+  VORNKelDocument document(arguments.path);
   VORNKelInputProductStructure product;
   const std::unique_ptr<VORNKelProductStructureImporter> importer(
       system.CreateProductStructureImporter());
@@ -112,28 +132,48 @@ bool Run(const VORNString& path) {
 
   PrintTree(product);
   PrintMissingFiles(import);
-  ImportParts(policy, product, import);
+  const std::vector<Part> parts =
+      arguments.jobs > 0 ? ImportPartsInChildren(policy, product, import, arguments.jobs)
+                         : ImportParts(policy, product, import);
+  for (const Part& part : parts) {
+    if (part.reference.IsValid()) PrintPart(part);
+  }
   ImportAssemblyData(policy, product);
   std::cout << "\nLog: " << import.GetLogFilePath()->GetManagedString() << '\n';
   return !failed;
 }
 
 }  // namespace
+
+Part ImportPart(const VORNKelPolicy& policy, const VORNKelInputPSReference& reference,
+                const VORNKelPSImportResult& import) {
+  bool is_file = false;
+  if (import.GetMissingFileIterator()->ContainsPath(reference.GetStorageName(is_file))) return {};
+
+  VORNKelPartDocument document = reference.GetDocument();
+  vornkel::modeler::PartImporter importer;
+  const auto result = importer.ImportWithPolicy(policy, document);
+  if (importer.HasFailed()) return {};
+  // A part without a scene of its own gets one from its bodies.
+  return {reference, result, vornkel::modeler::VisualizationImporter().ImportWithPolicy(policy, document)};
+}
+
 }  // namespace example
 
 int main(int argc, char** argv) {
-  const std::string_view argument = argc == 2 ? argv[1] : "";
-  if (argument == "-h" || argument == "--help") {
+  const std::vector<std::string_view> words(argv + 1, argv + argc);
+  if (words.size() == 1 && (words[0] == "-h" || words[0] == "--help")) {
     std::cout << example::kUsage;
     return EXIT_SUCCESS;
   }
-  if (argument.empty() || argument.starts_with('-')) {
+  const auto arguments = example::Parse(words);
+  if (!arguments) {
     std::cerr << example::kUsage;
     return example::kExitUsage;
   }
 
   try {
-    return example::Run(VORNString(argument)) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return example::Run(*arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const VORNException& error) {
     // Faults of the set-up, such as a log directory that does not exist, are thrown.
     std::cerr << "error: " << error.GetRequest() << '\n'

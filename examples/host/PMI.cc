@@ -30,11 +30,11 @@ void Print(const VORNKelPMIDimensionData& dimension) {
   QMXPMIUnit display_unit;
   dimension.GetValue(value, display_unit, precision);
   std::cout << value;
-  if (VORNString fit, mate; dimension.GetAlphanumericalTolerances(fit, mate)) {
-    std::cout << ' ' << fit << mate;
-  }
+  // Of a dimension that has both kinds, a child process sends only the numbers.
   if (double lower, upper; dimension.GetNumericalTolerances(lower, upper)) {
     std::cout << std::showpos << ' ' << upper << '/' << lower << std::noshowpos;
+  } else if (VORNString fit, mate; dimension.GetAlphanumericalTolerances(fit, mate)) {
+    std::cout << ' ' << fit << mate;
   }
 }
 

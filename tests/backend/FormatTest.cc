@@ -193,10 +193,10 @@ TEST_F(FormatTest, AConfigurationReplacesSectionsAndEarlierIdentifiersStayGood) 
   EXPECT_EQ(second, VORNValue("Short"));
   const VORNIdentifier before = FirstBody(*document_);
 
-  for (const char* name : {"Long", "Unheard of"}) {
+  for (const auto& [name, body] : {std::pair("Long", "long"), {"Unheard of", "short"}}) {
     context_->AddUserOption("vkel.*.Reader.ConfigName", name);
     document_->ProcessUserOptions();
-    EXPECT_EQ(SourceId(FirstBody(*document_)), "long") << name;
+    EXPECT_EQ(SourceId(FirstBody(*document_)), body) << name;
   }
   EXPECT_EQ(SourceId(before), "short");
 }

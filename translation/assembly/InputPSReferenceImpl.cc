@@ -199,6 +199,17 @@ void VORNKelInputPSReferenceImpl::ForgetTranslations() {
   definition_document_ = nullptr;
 }
 
+void VORNKelInputPSReferenceImpl::TurnToChildJob(VORNKelPartConvertChildProcessJob* job) {
+  if (has_served_a_job_ || child_job_ != job) {
+    if (definition_document_ && definition_document_->IsLoaded()) {
+      earlier_documents_.push_back(definition_document_);
+    }
+    ForgetTranslations();
+  }
+  child_job_ = job;
+  has_served_a_job_ = true;
+}
+
 VORNKelPartDocument VORNKelInputPSReferenceImpl::GetDocument() {
   Validate();
   if (!definition_ || !definition_->IsInitialized()) return VORNKelPartDocument(exporter_, this);

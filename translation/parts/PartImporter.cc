@@ -94,12 +94,9 @@ VORNResult ConvertAndAnnounce(VORIConverterImpl& conversion, VORIDocumentImpl& s
 
 /// A job's policy asks for a log of its own; in this process, the caller's mode holds again.
 void RestoreLoggingMode(VORNKelPolicy& policy, VORNKelLoggingModeType mode) {
-  const VORNKelOptions* stored = vornkel::GeneralOptions(policy);
   // Even the mode 0 would count as a logging option, and so switch logging on.
-  if (!stored || mode == VORNKelLoggingModeType::None) return;
-  VORNKelOptions options = *stored;
-  options.AddOption({vornkel::kLoggingModeOption, static_cast<int>(mode)});
-  policy.AddOrUpdateGeneralOptions(vornkel::kAllFormats, &options);
+  if (mode == VORNKelLoggingModeType::None) return;
+  vornkel::SetGeneralOption(policy, {vornkel::kLoggingModeOption, static_cast<int>(mode)});
 }
 
 }  // namespace
@@ -213,6 +210,7 @@ VORNResult VORNKelPartImporter::Convert(const VORNKelPolicy& policy, VORIDocumen
   VORNConverter& converter = *conversion->GetConverter();
   converter.SetLogger(std::unique_ptr<VORNLogger>(
       VORNKelLog::CreateLogger(policy, VORNKelLogKind::Part, log_file_path_)));
+  VORNLogger::SetLastKnownLogFilePath(log_file_path_);
   const vorn::ScopeExit close_log([&] { converter.FinalizeLogger(); });
 
   const bool appended =

@@ -27,7 +27,8 @@ T* NullOnFailure(T* (*create)()) noexcept {
 /// `VORNQ9System::IsActivated`.
 extern "C" VORN_EXPORT void VORNKelModelerInitialize() noexcept {
   try {
-    if (!the_system) the_system.emplace(VORNSystemType::VORNKEL_KERNEL);
+    // A part that fails here is tried again in the parent, whose host then hears of it.
+    if (!the_system) the_system.emplace(VORNSystemType::VORNKEL_KERNEL, [](const VORNResult&) {});
   } catch (...) {
     // Out of memory; the system stays inactive.
   }

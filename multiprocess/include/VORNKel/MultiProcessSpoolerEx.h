@@ -14,9 +14,9 @@ class VORNKelPartConvertChildProcessJob;
 /// Spreads a batch over child processes, and hands its parts back one at a time:
 ///
 ///     spooler.InitiateConversion();
-///     while (spooler.WaitForNextAvailableReference(kWaitForever, reference, policy) ==
-///     JobFinished)
-///       importer.ImportWithPolicy(*policy, reference->GetDocument());
+///     while (spooler.WaitForNextAvailableReference(kWaitForever, part, policy) == JobFinished) {
+///       importer.ImportWithPolicy(*policy, part->GetDocument());
+///     }
 ///
 /// The import then takes the child's result. A part that no child could convert, even one that
 /// crashed its child, is converted by that import, in this process.
@@ -36,7 +36,7 @@ class VORNKEL_API VORNKelMultiProcessSpoolerEx : public VORNUseCounted {
   /// answer is `JobFinished`.
   ///
   /// A part comes once for each of its configurations. Import it before you wait again: handing a
-  /// reference out drops what it kept of earlier imports.
+  /// reference out drops what it kept for an earlier job.
   VORNProcessPool::WaitResult_t WaitForNextAvailableReference(
       int timeout_milliseconds, VORNKelInputPSReferenceImpl*& reference, VORNKelPolicy*& policy);
 

@@ -10,6 +10,7 @@
 #include <VORNMultiProc/ProcessJob.h>
 #include <VORNMultiProc/ProcessPool.h>
 
+class VORNKelMultiProcessSpoolerEx;
 class VORNKelPartDocument;
 class VORNKelPartImportResult;
 class VORNKelString;
@@ -32,8 +33,9 @@ class VORNKEL_API VORNKelPartConvertChildProcessJob : public VORNProcessJob {
   /// The child's twin of a job, before it has read its input.
   VORNKelPartConvertChildProcessJob();
   /// The parent's job. With a batch, it makes a temporary directory for the child's output, which
-  /// goes with the job.
-  VORNKelPartConvertChildProcessJob(const VORNKelMultiProcessBatchDefinition* batch,
+  /// goes with the job. It needs nothing of the spooler.
+  VORNKelPartConvertChildProcessJob(VORNKelMultiProcessSpoolerEx* spooler,
+                                    const VORNKelMultiProcessBatchDefinition* batch,
                                     const JobMetaData_t& record,
                                     VORNProcessPool::ChildProcessType child_type);
   /// Also takes the job off its reference.
@@ -52,6 +54,7 @@ class VORNKEL_API VORNKelPartConvertChildProcessJob : public VORNProcessJob {
   ImportErrorType_t GetImportErrorType() const { return output_.error_type; }
   VORNException GetKelError() const { return output_.error; }
   VORNString GetLogFilePath() const { return output_.log_file_path; }
+  /// Empty, or a file in the job's directory: a reply that names any other is refused.
   VORNString GetOutputBrepFileName() const { return output_.brep_file_name; }
   /// Each is null when the child sent none. The job holds a reference to the first, and owns the
   /// second.
@@ -63,7 +66,8 @@ class VORNKEL_API VORNKelPartConvertChildProcessJob : public VORNProcessJob {
   bool MustBeConvertedInParent() const;
 
   /// Merges one of the child's logs into the assembly's, and deletes it, if the caller's policy
-  /// asked for one log.
+  /// asked for one log. The path is the child's word, so nothing is touched but a log with a
+  /// generated name in the directory that the job's policy gave the child.
   void AppendToAssemblyLog(const VORNString& child_log) const;
 
   /// Called when the pool hands the job back. There is nothing left to do then.

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include <VORNBase/Containers.h>
 #include <VORNBase/String.h>
@@ -102,13 +103,17 @@ class VORNKEL_API VORNKelInputPSReferenceImpl : public VORNUseCounted, public vo
   void SetCombinedVizExporter(VORNUseCountedHolder<VORNPMIGeneratedBRepVizExporter> exporter);
   VORNPMIGeneratedBRepVizExporter* GetCombinedVizExporter() const { return combined_viz_.get(); }
 
-  /// Drops all of these, and the definition's document with the options that it was read with.
+  /// Drops all of these, and the definition's document with the options that it was read with. A
+  /// result that was converted from that document may point into it, and must not be used again.
   void ForgetTranslations();
 
   /// The job that converts this part in a child process; not owned, and null outside a batch.
   void SetChildJob(VORNKelPartConvertChildProcessJob* job) { child_job_ = job; }
   VORNKelPartConvertChildProcessJob* GetChildJob() const { return child_job_; }
   bool WasSpoolerExUsed() const { return child_job_ != nullptr; }
+  /// `SetChildJob` for the job whose results are imported next. What was kept for another job is
+  /// dropped, as it may be of another configuration. Earlier results stay good.
+  void TurnToChildJob(VORNKelPartConvertChildProcessJob* job);
 
  private:
   friend class VORNKelInputPSReferenceTable;  // Cuts the links when the source goes.
@@ -130,6 +135,7 @@ class VORNKEL_API VORNKelInputPSReferenceImpl : public VORNUseCounted, public vo
   mutable ComponentIndex by_pid_;
 
   // What may point into a document stands after it, and so goes before it.
+  std::vector<VORNDocumentHandle> earlier_documents_;  // Read for earlier jobs.
   VORNDocumentHandle definition_document_;
   VORNDocumentHandle brep_document_;
   bool brep_by_part_import_ = true;
@@ -137,4 +143,5 @@ class VORNKEL_API VORNKelInputPSReferenceImpl : public VORNUseCounted, public vo
   VORNUseCountedHolder<VORNKelMappingDataImpl> mapping_;
   VORNUseCountedHolder<VORNPMIGeneratedBRepVizExporter> combined_viz_;
   VORNKelPartConvertChildProcessJob* child_job_ = nullptr;
+  bool has_served_a_job_ = false;
 };
