@@ -238,7 +238,7 @@ Visualization Conversion Result : )"));
   EXPECT_THAT(log_of(native), Not(HasSubstr("Warning")));
 }
 
-TEST_F(Visualization, AReusedImporterForgetsTheEarlierAssembly) {
+TEST_F(Visualization, AnEmptyDocumentIsReportedEvenAfterAnotherImport) {
   {
     VORNKelInputProductStructure structure;
     ImportInto(structure, Write("plate.vkel", kNative));
