@@ -47,6 +47,10 @@ VORNString ConfigurationOf(const VORNKelPolicy& policy, const VORNKelDocument& d
   return configuration;
 }
 
+void RemoveLogIfAny(const VORNString& path) {
+  if (!path.empty()) VORNKelLog::RemoveLog(path);
+}
+
 /// The first part with that PID, or null.
 VORNKelInputPSReferenceImpl* FindPart(const VORNKelInputProductStructureImpl& structure,
                                       const VORNString& pid) {
@@ -82,9 +86,7 @@ class Job::Conversion {
 
   void Run() {
     VORNString structure_log;
-    const vorn::ScopeExit remove_log([&] {
-      if (!structure_log.empty()) VORNKelLog::RemoveLog(structure_log);
-    });
+    const vorn::ScopeExit remove_log([&] { RemoveLogIfAny(structure_log); });
     const VORNKelInputProductStructure& structure = GetStructure(structure_log);
     if (input_.visualization) DoVisualizationConversion(structure);
     if (input_.mechanical) DoMechanicalConversion(structure);
@@ -107,6 +109,7 @@ class Job::Conversion {
       importer->ImportWithPolicy(input_.policy, document, structure);
       // Not from the result, which names no log when the import failed.
       log = VORNLogger::GetLastKnownLogFilePath();
+      VORNLogger::SetLastKnownLogFilePath({});  // It is about to be removed.
     }
     return structure;
   }
@@ -142,8 +145,15 @@ class Job::Conversion {
     scene_importer_ = CreateAbstraction<VORNKelMPPartVizImporterAbstraction>(input_.child_type);
     VORNKelPartDocument document = ChoosePart(structure);
     output_.scene.reset(scene_importer_->Import(input_.policy, document));
-    if (output_.scene) job_.DoProcessLogFile(output_.scene->GetLogFilePath());
     scene_source_ = document.GetHandle();
+    if (output_.scene) {
+      job_.DoProcessLogFile(output_.scene->GetLogFilePath());
+    } else if (input_.logging_mode == VORNKelLoggingModeType::Append) {
+      // Only a result can tell the parent of a log, so this one would be left lying about.
+      RemoveLogIfAny(VORNLogger::GetLastKnownLogFilePath());
+    }
+    // The scene's log is the scene's to name, not that of a failure still to come.
+    VORNLogger::SetLastKnownLogFilePath({});
   }
 
   void DoMechanicalConversion(const VORNKelInputProductStructure& structure) {
@@ -191,10 +201,7 @@ void Job::Run() {
   }
   output_.error_type = ImportErrorType_t::Exception;
   // The scene is not sent beside an error, so nobody would merge its log or hear of it.
-  if (output_.scene) {
-    const VORNString log = output_.scene->GetLogFilePath()->GetManagedString();
-    if (!log.empty()) VORNKelLog::RemoveLog(log);
-  }
+  if (output_.scene) RemoveLogIfAny(output_.scene->GetLogFilePath()->GetManagedString());
 }
 
 void Job::UpdateUniqueId(const VORNKelPartDocument& document) const {

@@ -1,5 +1,6 @@
 #include "backend/modeler/ChildImporters.h"
 
+#include <VORNBase/Logger.h>
 #include <VORNKel/MappingDataImpl.h>
 #include <VORNKel/PartConvertChildProcessJob.h>
 #include <VORNKel/PartDocument.h>
@@ -45,7 +46,7 @@ class ChildSceneImporter final : public VORNKelMPPartVizImporterAbstraction {
   VORNKelVizImportResultImpl* Import(const VORNKelPolicy& policy,
                                      VORNKelPartDocument& document) override {
     VORNKelVizImportResultImpl* result = scenes_.ImportWithPolicy(policy, document);
-    if (!result && scenes_.HasFailed()) LeaveToParent("");
+    if (!result && scenes_.HasFailed()) LeaveToParent(VORNLogger::GetLastKnownLogFilePath());
     return result;
   }
 

@@ -19,6 +19,7 @@
 #include <VORNKel/PMIDataImpl.h>
 #include <VORNKel/PartFakeAssemblyExporter.h>
 #include <VORNKelModeler/Model.h>
+#include <VORNKelModeler/VisualizationImporter.h>
 
 #include <gmock/gmock.h>
 
@@ -27,6 +28,7 @@
 #include "tests/support/Policies.h"
 #include "tests/support/Records.h"
 #include "tests/support/ScopedVariable.h"
+#include "tests/support/VizScenes.h"
 
 namespace vornkel::test {
 namespace {
@@ -43,6 +45,8 @@ using Fault = FaultyJob::Fault;
 using Job = VORNKelPartConvertChildProcessJob;
 using Spooler = VORNKelMultiProcessSpoolerEx;
 using WaitResult = VORNProcessPool::WaitResult_t;
+
+using Scene = VORNUseCountedHolder<VORNKelVizImportResultImpl>;
 
 constexpr auto kAppend = VORNKelLoggingModeType::Append;
 constexpr int kForever = VORNProcessPool::kWaitForever;
@@ -79,6 +83,11 @@ std::map<std::string, Bytes> StoresOf(const VORNKelPartImportResult& part) {
           {"features", BytesOf(*part.GetMfgDataImpl())}};
 }
 
+Scene ImportScene(const VORNKelInputPSReference& part, const VORNKelPolicy& policy) {
+  VORNKelPartDocument document = part.GetDocument();
+  return modeler::VisualizationImporter().ImportWithPolicy(policy, document);
+}
+
 /// The member "bodies", with one body of that name.
 std::string Body(const std::string& name) {
   return R"("bodies": [{"id": "b", "name": ")" + name + R"("}])";
@@ -91,6 +100,7 @@ class ChildProcessTest : public EndToEndTest {
     unsigned id;
     bool from_child;
     PartResult part;
+    Scene scene;
 
     /// "bolt" when a child converted it, "bolt here" when this process did.
     std::string Text() const {
@@ -118,27 +128,29 @@ class ChildProcessTest : public EndToEndTest {
                    int processes = 2) {
     batch_ = std::make_unique<Batch>(product, &policy);
     batch_->AddRepToTranslate(Batch::RepsToTranslate_t::Mechanical);
+    if (with_scenes_) batch_->AddRepToTranslate(Batch::RepsToTranslate_t::Visualization);
     batch_->SetNumberOfProcessorsToUse(processes);
     return *batch_;
   }
 
-  static Delivery Take(VORNKelInputPSReferenceImpl& reference, const VORNKelPolicy& policy) {
-    return {reference.GetUniqueID(), !reference.GetChildJob()->MustBeConvertedInParent(),
-            ImportPart(VORNKelInputPSReference(&reference), policy)};
+  Delivery Take(const VORNKelInputPSReference& reference, const VORNKelPolicy& policy) const {
+    const Job* job = reference.GetImpl()->GetChildJob();
+    return {reference.GetUniqueID(), job && !job->MustBeConvertedInParent(),
+            ImportPart(reference, policy), with_scenes_ ? ImportScene(reference, policy) : nullptr};
   }
 
-  static std::vector<Delivery> TakeAll(Spooler& spooler) {
+  std::vector<Delivery> TakeAll(Spooler& spooler) {
     std::vector<Delivery> deliveries;
     VORNKelInputPSReferenceImpl* reference = nullptr;
     VORNKelPolicy* policy = nullptr;
     while (spooler.WaitForNextAvailableReference(kForever, reference, policy) ==
            WaitResult::JobFinished) {
-      deliveries.push_back(Take(*reference, *policy));
+      deliveries.push_back(Take(VORNKelInputPSReference(reference), *policy));
     }
     return deliveries;
   }
 
-  static std::vector<Delivery> Spool(Batch& batch) {
+  std::vector<Delivery> Spool(Batch& batch) {
     Spooler spooler(batch);
     EXPECT_TRUE(spooler.InitiateConversion());
     return TakeAll(spooler);
@@ -151,8 +163,8 @@ class ChildProcessTest : public EndToEndTest {
   }
 
   /// Runs the batch in one child, as a spooler does, with `fault` in the job at `index`.
-  static std::vector<Delivery> SpoolWith(Batch& batch, std::size_t index, Fault fault,
-                                         const VORNString& path = {}) {
+  std::vector<Delivery> SpoolWith(Batch& batch, std::size_t index, Fault fault,
+                                  const VORNString& path = {}) {
     constexpr auto kType = VORNProcessPool::ChildProcessType::QMX;
     std::vector<std::unique_ptr<FaultyJob>> jobs;
     Batch::JobMetaData_t record;
@@ -170,24 +182,34 @@ class ChildProcessTest : public EndToEndTest {
          pool->WaitForNextJob(next, kForever) == WaitResult::JobFinished;) {
       auto* job = static_cast<Job*>(next);
       EXPECT_TRUE(job->HasRun() || !job->GetPartImportResult()) << "a partial result was kept";
-      job->GetMetaData().reference->TurnToChildJob(job);
-      deliveries.push_back(Take(*job->GetMetaData().reference, *job->GetMetaData().policy));
+      record = job->GetMetaData();
+      record.reference->TurnToChildJob(job);
+      deliveries.push_back(Take(VORNKelInputPSReference(record.reference), *record.policy));
     }
     return deliveries;
   }
 
   /// One pass of the older spooler.
-  static std::vector<Delivery> Manage(VORNKelInputProductStructure& product,
-                                      const VORNKelPolicy& policy = {}) {
+  std::vector<Delivery> Manage(VORNKelInputProductStructure& product,
+                               const VORNKelPolicy& policy = {}) {
     VORNKelMultiProcessSpooler spooler(product);
-    EXPECT_TRUE(spooler.InitiateConversionWithPolicy(policy, VORNKelRep::Mechanical));
+    const VORNKelRep rep = with_scenes_ ? VORNKelRep::Both : VORNKelRep::Mechanical;
+    EXPECT_TRUE(spooler.InitiateConversionWithPolicy(policy, rep));
     std::vector<Delivery> deliveries;
     while (!spooler.IsComplete()) {
       unsigned id = 0;
       if (!spooler.HasDataAvailableFor(id)) break;
-      deliveries.push_back({id, false, ImportPart(product.GetReferenceFromId(id), policy)});
+      deliveries.push_back(Take(product.GetReferenceFromId(id), policy));
     }
     return deliveries;
+  }
+
+  static void ExpectSameScene(const Delivery& delivery, const Scene& local) {
+    ASSERT_TRUE(local && delivery.scene) << delivery.id;
+    VORNKelVizImportResultImpl sent;
+    RoundTrip(*local, sent);
+    EXPECT_EQ(DescribeVisualization(*delivery.scene->GetVisualizationData()),
+              DescribeVisualization(*(delivery.from_child ? sent : *local).GetVisualizationData()));
   }
 
   void ExpectSameAsInProcess(const VORNString& path, const VORNKelPolicy& policy,
@@ -207,18 +229,21 @@ class ChildProcessTest : public EndToEndTest {
       for (const auto& [topic, bytes] : StoresOf(expected)) {
         EXPECT_TRUE(stores.at(topic) == bytes) << topic << " of " << reference.GetReferenceName();
       }
+      if (with_scenes_) ExpectSameScene(delivery, ImportScene(reference, policy));
       ids.insert(delivery.id);
     }
     EXPECT_THAT(ids, SizeIs(product.GetUniqueReferencesCount()));
     EXPECT_THAT(deliveries, SizeIs(ids.size()));
   }
 
+  bool with_scenes_ = false;  // Whether scenes are converted and imported too.
   ScratchDirectory logs_;
   ScopedTemporaryDirectory temporary_;
   std::unique_ptr<Batch> batch_;
 };
 
 TEST_F(ChildProcessTest, ChildrenGiveTheSampleAsThisProcessDoes) {
+  with_scenes_ = true;
   for (const auto kernel : {VORNSystemType::QMX, VORNSystemType::Ordo, VORNSystemType::Parasolid}) {
     SCOPED_TRACE(VORNQ9System::GetSystemName(kernel));
     UseKernel(kernel);
@@ -229,6 +254,7 @@ TEST_F(ChildProcessTest, ChildrenGiveTheSampleAsThisProcessDoes) {
 }
 
 TEST_F(ChildProcessTest, TheConverterManagerGivesTheSampleAsThisProcessDoes) {
+  with_scenes_ = true;
   for (const char* sample : {"winch.vkel", "parts/wheel.vkel"}) {
     ExpectSameAsInProcess(SamplePath(sample), {}, Manage(Import(SamplePath(sample))));
   }
@@ -271,6 +297,14 @@ TEST_F(ChildProcessTest, APartThatFailsIsReportedAsItIsInThisProcess) {
   EXPECT_THAT(Texts(Manage(Import(path))),
               ElementsAre("nothing here", "nothing here", "nothing here", "sound here"));
   EXPECT_EQ(messages(), expected);
+}
+
+TEST_F(ChildProcessTest, TheSceneOfAJobThatDidNotRunIsImportedInThisProcess) {
+  with_scenes_ = true;
+  const VORNString path = SamplePath("winch.vkel");
+  const auto deliveries = SpoolWith(MakeBatch(Import(path)), 0, Fault::DiesDuringTheJob);
+  EXPECT_FALSE(deliveries.at(0).from_child);
+  ExpectSameAsInProcess(path, {}, deliveries);
 }
 
 TEST_F(ChildProcessTest, AFaultOfAChildCostsOnlyItsOwnJob) {
@@ -330,6 +364,7 @@ TEST_F(ChildProcessTest, AChildsExceptionReachesTheHostWithItsTexts) {
             WaitResult::JobFinished);
   ASSERT_EQ(reference->GetChildJob()->GetImportErrorType(), Job::ImportErrorType_t::Exception);
 
+  EXPECT_THROW(ImportScene(VORNKelInputPSReference(reference), {}), VORNException);
   try {
     ImportPart(VORNKelInputPSReference(reference));
     ADD_FAILURE() << "nothing was thrown";
@@ -399,6 +434,21 @@ TEST_F(ChildProcessTest, AppendModeMergesTheChildrensLogsAndRemovesThem) {
   Spool(MakeBatch(Import(path, terse), terse));
   EXPECT_THAT(logs_.List(), ElementsAre("all.log", "terse.log"));
   EXPECT_EQ(count("terse.log", banner), 0);
+}
+
+TEST_F(ChildProcessTest, TheLogsOfScenesAreMergedToo) {
+  with_scenes_ = true;
+  // Also those of a part without a scene, and of one that fails in its child.
+  const VORNString faulty = WriteAssembly({"bare", "broken"});
+  Write("bare.vkel", Document(R"("name": "Nothing")"));
+  Write("broken.vkel", Document(R"("bodies": [{"id": 7}])"));
+  const VORNKelPolicy policy = LoggingPolicy(logs_.Path(), "all.log", kAppend);
+  for (const VORNString& path : {SamplePath("winch.vkel"), faulty}) {
+    Spool(MakeBatch(Import(path, policy), policy));
+    EXPECT_THAT(logs_.List(), ElementsAre("all.log")) << path;
+    EXPECT_THAT(ReadTextFile(logs_.PathOf("all.log")), HasSubstr("GRAPHICAL"));
+  }
+  EXPECT_THAT(TakeReports(), Not(IsEmpty()));
 }
 
 TEST_F(ChildProcessTest, AtomicModeLeavesALogForEachPart) {

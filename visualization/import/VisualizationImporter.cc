@@ -201,6 +201,7 @@ VORNResult Importer::ImportLoadedPart(const VORNKelPolicy& policy, VORNKelPartDo
   if (assembly_context_) {
     assembly_context_->SetLogger(std::unique_ptr<VORNLogger>(
         VORNKelLog::CreateLogger(policy, VORNKelLogKind::Part, log_path)));
+    VORNLogger::SetLastKnownLogFilePath(log_path);
   }
   const vorn::ScopeExit close_log([this] {
     if (assembly_context_) assembly_context_->FinalizeLogger();
