@@ -1,6 +1,7 @@
 #include "core/PolicyQueries.h"
 
 #include <VORNBase/Environment.h>
+#include <VORNBase/Q9System.h>
 #include <VORNVeltrax/RequiredOptions.h>
 
 namespace vornkel {
@@ -23,6 +24,20 @@ bool WantsPMIAndManufacturing(const VORNKelPolicy& policy) {
   VORNKelOptions* list = nullptr;
   policy.GetCurrentMechanicalOptions(kAllFormats, list);
   return OptionValue<int>(list, "*.*.Mechanical.ProcessFeatureToleranceReps") != kSkip;
+}
+
+VORNRepTypes AssemblyRepresentations(const VORNKelPolicy& policy) {
+  return VORNRepTypes(WantsPMIAndManufacturing(policy) ? "Assembly+PMI+Manufacturing" : "Assembly");
+}
+
+VORNRepTypes PartRepresentations(const VORNKelPolicy& policy, const VORNString& others) {
+  VORNString text = "BRep";
+  if (WantsPMIAndManufacturing(policy)) text += "+PMI+Manufacturing";
+  text += others;
+  if (VORNQ9System::IsActivated() && VORNQ9System::GetSystemType() != VORNSystemType::QMX) {
+    text += "+ProceduralBody";
+  }
+  return VORNRepTypes(text);
 }
 
 VORNString ConfigNameOption(const VORNString& format) { return format + ".*.Reader.ConfigName"; }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <VORNKel/Policy.h>
+#include <VORNVeltrax/RepType.h>
 
 // What the importers and exporters ask of a policy.
 namespace vornkel {
@@ -37,6 +38,12 @@ std::optional<T> OptionValue(const VORNKelOptions* list, const VORNString& name)
 
 /// True unless the mechanical options under "*" switch PMI and manufacturing data off.
 bool WantsPMIAndManufacturing(const VORNKelPolicy& policy);
+
+/// What is translated of an assembly.
+VORNRepTypes AssemblyRepresentations(const VORNKelPolicy& policy);
+
+/// What is translated of a part, with `others` ("+Geometry") in their place among them.
+VORNRepTypes PartRepresentations(const VORNKelPolicy& policy, const VORNString& others);
 
 /// The name of the import option that chooses the configuration of a `format` document.
 VORNString ConfigNameOption(const VORNString& format);

@@ -1,8 +1,8 @@
 #include "backend/format/Document.h"
 
-#include <new>
 #include <utility>
 
+#include <VORNBase/Entry.h>
 #include <VORNBase/Messages.h>
 #include <VORNVeltrax/Events.h>
 
@@ -132,12 +132,6 @@ void Document::ReadContents() {
 
 }  // namespace vornkel::format
 
-VORN_ENTRY_POINT unsigned VORNKelFormatCreateReadDocument(VORNDocument** document) {
-  try {
-    *document = new vornkel::format::Document;
-    return VORNResult::Success;
-  } catch (const std::bad_alloc&) {
-    *document = nullptr;
-    return VORNResult::CannotCreate;
-  }
+VORN_ENTRY_POINT unsigned VORNKelFormatCreateReadDocument(VORNDocument** document) noexcept {
+  return vorn::CreateForEntry<vornkel::format::Document>(document);
 }

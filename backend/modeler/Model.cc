@@ -5,6 +5,11 @@
 
 namespace vornkel::modeler {
 
+VORNUnit DefaultUnit() {
+  const bool in_meters = VORNQ9System::GetSystemType() == VORNSystemType::Parasolid;
+  return in_meters ? VORNUnit::Meter : VORNUnit::Millimeter;
+}
+
 Model* Model::From(const VORNKelBRepContainer* container) {
   int kind = 0;
   void* data = nullptr;

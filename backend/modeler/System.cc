@@ -7,6 +7,7 @@
 #include "backend/modeler/ConverterManager.h"
 #include "backend/modeler/Failures.h"
 #include "backend/modeler/MultiProcess.h"
+#include "backend/modeler/PartSource.h"
 
 namespace vornkel::modeler {
 namespace {
@@ -38,7 +39,7 @@ VORNKelProductStructureImporter* System::CreateProductStructureImporter() {
   return new ProductStructureImporter;
 }
 
-VORNKelAsmPSReference* System::CreateAsmPSReference() { return nullptr; }
+VORNKelAsmPSReference* System::CreateAsmPSReference() { return NewAsmPSReference(); }
 
 VORNKelConverterMngr* System::CreateConverterManager(VORNAssemblyExporter* source_assembly) {
   return source_assembly ? new ConverterManager(*source_assembly) : nullptr;

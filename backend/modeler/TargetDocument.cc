@@ -21,7 +21,7 @@ constexpr Importer kImporters[] = {
 VORNUseCountedHolder<Model> NewModel() {
   auto model = VORNMakeHolder<Model>();
   model->kernel = VORNQ9System::GetSystemType();
-  model->unit = model->kernel == VORNSystemType::Parasolid ? VORNUnit::Meter : VORNUnit::Millimeter;
+  model->unit = DefaultUnit();
   return model;
 }
 

@@ -1,4 +1,5 @@
 #include <VORNKel/MiscOutputData.h>
+#include <VORNKel/MiscUserProperties.h>
 
 namespace {
 
@@ -31,6 +32,15 @@ VORNKelMiscOutputUserProperties& VORNKelMiscOutputUserProperties::operator=(
 
 VORNKelMiscOutputProperty* VORNKelMiscOutputUserProperties::AddProperty() {
   return AppendNew(properties_);
+}
+
+void VORNKelMiscOutputUserProperties::AddPropertiesOf(const VORNKelMiscUserPropertiesData& list) {
+  for (const auto& property : list.GetPropertyIterator()) {
+    VORNKelMiscOutputProperty* copy = AddProperty();
+    copy->SetPropertyName(property.GetName());
+    copy->SetPropertyValue(property.GetValue());
+    copy->SetValueType(property.GetType());
+  }
 }
 
 VORNKelMiscOutputProperty* VORNKelMiscOutputUserProperties::GetPropertyAt(int i) const {

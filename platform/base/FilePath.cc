@@ -1,6 +1,7 @@
 #include <VORNBase/FilePath.h>
 
 #include "platform/os/Files.h"
+#include "platform/os/System.h"
 
 namespace {
 
@@ -81,6 +82,17 @@ bool VORNFilePath::WriteFile(const char* mode, std::string_view bytes) const {
   if (!file) return false;
   const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1;
   return std::fclose(file) == 0 && written;
+}
+
+bool VORNFilePath::ReplaceContents(std::string_view bytes) const {
+  // Beside the file, since a rename is atomic only within one file system.
+  const VORNFilePath draft = GetDirectory() + ("." + vorn::os::NewUuid() + ".tmp");
+  std::error_code error;
+  const bool written = draft.WriteFile("w", bytes);
+  if (written) fs::rename(ToNative(draft.path_), ToNative(path_), error);
+  if (written && !error) return true;
+  draft.RemoveFile();
+  return false;
 }
 
 VORNResult VORNFilePath::RemoveFile() const {

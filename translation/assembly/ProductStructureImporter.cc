@@ -25,16 +25,11 @@ namespace {
 
 using ExporterHandle = VORNReferenceHandle<VORNAssemblyExporter>;
 
-VORNRepTypes GetRequestedRepresentations(const VORNKelPolicy& policy) {
-  return VORNRepTypes(vornkel::WantsPMIAndManufacturing(policy) ? "Assembly+PMI+Manufacturing"
-                                                                : "Assembly");
-}
-
 VORNConverterHandle CreateConverter(const VORNKelPolicy& policy) {
   auto converter = VORNMakeHolder<VORNConverter>();
   converter->AddUserOptions(vornkel::DefaultAndPolicyOptions(policy));
   converter->ProcessUserOptions();
-  converter->SetRepresentations(GetRequestedRepresentations(policy));
+  converter->SetRepresentations(vornkel::AssemblyRepresentations(policy));
   return converter;
 }
 

@@ -2,7 +2,6 @@
 #include <memory>
 
 #include <VORNBase/Logger.h>
-#include <VORNBase/Q9System.h>
 #include <VORNBase/ScopeExit.h>
 #include <VORNKel/InputPSReferenceImpl.h>
 #include <VORNKel/InputProductStructureImpl.h>
@@ -21,16 +20,6 @@
 #include "core/Report.h"
 
 namespace {
-
-VORNRepTypes GetRequestedRepresentations(const VORNKelPolicy& policy) {
-  VORNString text = "BRep";
-  if (vornkel::WantsPMIAndManufacturing(policy)) text += "+PMI+Manufacturing";
-  text += "+DocumentFeature+Geometry";
-  if (VORNQ9System::IsActivated() && VORNQ9System::GetSystemType() != VORNSystemType::QMX) {
-    text += "+ProceduralBody";
-  }
-  return VORNRepTypes(text);
-}
 
 bool OffersAPart(const VORNDocument& source) {
   constexpr VORNRepType kOfAPart[] = {VORNRepType::BRep, VORNRepType::PMI,
@@ -60,7 +49,8 @@ std::unique_ptr<VORIConverterImpl> PrepareConversion(const VORNKelPolicy& policy
                                                      const VORNString& source_format,
                                                      VORNConverter* component_converter) {
   VORNOptions options = vornkel::DefaultAndPolicyOptions(policy);
-  const VORNRepTypes representations = GetRequestedRepresentations(policy);
+  const VORNRepTypes representations =
+      vornkel::PartRepresentations(policy, "+DocumentFeature+Geometry");
   if (component_converter) {
     component_converter->SetRepresentations(representations);
     component_converter->AddUserOptions(options);

@@ -1,9 +1,8 @@
 #include <utility>
 
+#include <VORNBase/Entry.h>
 #include <VORNKel/VisualizationDocument.h>
 #include <VORNKel/VizData.h>
-
-#include "core/Entry.h"
 
 VORNKelVisualizationDocument::VORNKelVisualizationDocument(bool for_reading, bool for_writing)
     : VORNDocument(for_reading, for_writing, VORNUnit::Millimeter) {}
@@ -89,7 +88,7 @@ VORNKelVisualizationDataImpl* VORNKelVisualizationExporterImpl::GetData() const 
 
 VORN_ENTRY_POINT unsigned VORNCreateKelVisualizationExporter(
     VORNDocument* document, VORNExportRepresentation** exporter) noexcept {
-  return vornkel::CreateForEntry<VORNKelVisualizationExporterImpl>(exporter, document);
+  return vorn::CreateForEntry<VORNKelVisualizationExporterImpl>(exporter, document);
 }
 
 /// The library supplies no importer under this name.
@@ -98,12 +97,12 @@ VORN_ENTRY_POINT unsigned VORNCreateKelVisualizationImporter() noexcept {
 }
 
 VORN_ENTRY_POINT unsigned VORNKelVisualizationCreateReadDocument(VORNDocument** document) noexcept {
-  return vornkel::CreateForEntry<VORNKelVisualizationDocument>(document, true, false);
+  return vorn::CreateForEntry<VORNKelVisualizationDocument>(document, true, false);
 }
 
 VORN_ENTRY_POINT unsigned VORNKelVisualizationCreateWriteDocument(
     VORNDocument** document) noexcept {
-  return vornkel::CreateForEntry<VORNKelVisualizationDocument>(document, false, true);
+  return vorn::CreateForEntry<VORNKelVisualizationDocument>(document, false, true);
 }
 
 VORN_ENTRY_POINT unsigned VORNKelVisualizationLoader() noexcept { return VORNResult::Success; }

@@ -7,6 +7,7 @@
 #include <VORNKelModeler/System.h>
 
 #include "backend/modeler/ChildImporters.h"
+#include "backend/modeler/PartSource.h"
 
 namespace {
 
@@ -54,4 +55,9 @@ CreateVORNMPKelPartVizImporterAbstraction() noexcept {
 VORN_ENTRY_POINT void DestroyVORNMPKelPartVizImporterAbstraction(
     VORNKelMPPartVizImporterAbstraction* abstraction) noexcept {
   delete abstraction;
+}
+
+VORN_ENTRY_POINT unsigned VORNKelDxQMXCreateReadDocument(VORNDocument** document) noexcept {
+  *document = NullOnFailure(vornkel::modeler::NewPartSource);
+  return *document ? VORNResult::Success : VORNResult::CannotCreate;
 }

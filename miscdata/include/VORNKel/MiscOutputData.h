@@ -1,5 +1,7 @@
 #pragma once
 
+class VORNKelMiscUserPropertiesData;
+
 // The miscellaneous data that a host attaches to what it writes out.
 //
 // A container makes its elements and holds a reference to each. The pointers that it hands out
@@ -44,6 +46,8 @@ class VORNKEL_API VORNKelMiscOutputUserProperties : public VORNUseCounted {
 
   /// Appends an empty property, for the caller to fill.
   VORNKelMiscOutputProperty* AddProperty();
+  /// Appends a copy of each property of an imported list.
+  void AddPropertiesOf(const VORNKelMiscUserPropertiesData& list);
   int GetNumberOfProperties() const { return static_cast<int>(properties_.size()); }
   /// Null outside the count.
   VORNKelMiscOutputProperty* GetPropertyAt(int i) const;

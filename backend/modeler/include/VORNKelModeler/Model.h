@@ -31,6 +31,9 @@ struct Body : Entity {
   std::deque<Entity> vertices;
 };
 
+/// That of the active kernel.
+VORNKELMODELER_API VORNUnit DefaultUnit();
+
 /// The modeler's bodies of one part: what a `VORNKelBRepContainer` of this modeler holds.
 struct VORNKELMODELER_API Model : VORNUseCounted {
   /// The model in `container`; null when there is none, or it is another modeler's.

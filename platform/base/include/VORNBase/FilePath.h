@@ -55,6 +55,8 @@ class VORN_API VORNFilePath {
   /// Opens the file in an `fopen` mode, writes and closes it. False when any of that fails.
   bool WriteFile(const char* mode, std::string_view bytes) const;
 
+  /// Gives the file these bytes at one stroke: after a failure it is as it was.
+  bool ReplaceContents(std::string_view bytes) const;
   /// Fails when there is no such file or it cannot be deleted. Never deletes a directory.
   VORNResult RemoveFile() const;
 

@@ -28,6 +28,7 @@ class VORNKEL_API VORNKelPartDocument : public VORNKelDocument {
  private:
   friend class VORNKelInputPSReference;
   friend class VORNKelInputPSReferenceImpl;
+  friend class VORNKelOutputProductStructure;
   friend class VORNKelPartConvertChildProcessJob;
   friend class VORNKelPartImporter;
   friend class VORNKelVisualizationImporterImpl;

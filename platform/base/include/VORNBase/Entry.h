@@ -1,14 +1,16 @@
 #pragma once
 
+#include <utility>
+
 #include <VORNBase/Result.h>
 
-namespace vornkel {
+namespace vorn {
 
 /// The body of a C entry point that makes a `T` for its caller: no exception leaves it.
 template <class T, class Base, class... Args>
-VORNResult::Code CreateForEntry(Base** object, Args... args) noexcept {
+VORNResult::Code CreateForEntry(Base** object, Args&&... args) noexcept {
   try {
-    *object = new T(args...);
+    *object = new T(std::forward<Args>(args)...);
     return VORNResult::Success;
   } catch (...) {
     *object = nullptr;
@@ -16,4 +18,4 @@ VORNResult::Code CreateForEntry(Base** object, Args... args) noexcept {
   }
 }
 
-}  // namespace vornkel
+}  // namespace vorn

@@ -1,0 +1,170 @@
+// An assembly goes into one file with every definition inline, so no name in it decides where
+// anything is written.
+
+#include <deque>
+#include <unordered_map>
+
+#include <VORNAssemblyRep/AssemblyExporter.h>
+#include <VORNVeltrax/Document.h>
+#include <VORNVisualizationRep/Exporter.h>
+
+#include "backend/format/Model.h"
+#include "backend/format/WriterAttributes.h"
+
+namespace vornkel::format {
+namespace {
+
+/// Null when the document does not offer the type.
+VORNExportRepresentation* ExporterOf(VORNDocument& document, VORNRepType type) {
+  VORNRepTypes offered;
+  document.GetSupportedExportRepTypes(offered);
+  if (!offered.Contains(type)) return nullptr;
+  VORNExportRepresentation* exporter = nullptr;
+  Require(document.GetExportRep(type, exporter));
+  exporter->PreProcess();  // One that has nothing to prepare may fail, and is none the worse.
+  return exporter;
+}
+
+class AssemblyWriter {
+ public:
+  AssemblyWriter(VORNAssemblyExporter& source, VORNUnit unit)
+      : source_(source), unit_(unit), scale_(ScaleOf(source, unit)) {}
+
+  void Write(JsonValue& model) {
+    VORNIdentifier root, product;
+    Require(source_.GetComponent(0, root));
+    Require(source_.GetDefinition(root, product));
+    Describe(product, kProductId, model);
+    JsonValue instances = WriteInstances(product);
+    AddOwnScene(product, kProductId);
+
+    JsonValue definitions = JsonValue::array();
+    for (; !unwritten_.empty(); unwritten_.pop_front()) {
+      definitions.push_back(WriteDefinition(unwritten_.front()));
+    }
+    model["definitions"] = std::move(definitions);
+    model["instances"] = std::move(instances);
+    if (!scenes_.empty()) model["scene"] = {{"references", std::move(scenes_)}};
+  }
+
+ private:
+  static constexpr const char* kProductId = "product";
+
+  const std::string& IdOf(const VORNIdentifier& definition) {
+    const auto [entry, is_new] =
+        ids_.try_emplace(definition, "d" + std::to_string(ids_.size() + 1));
+    if (is_new) unwritten_.push_back(definition);
+    return entry->second;
+  }
+
+  void Describe(const VORNIdentifier& definition, const std::string& id, JsonValue& json) {
+    json["id"] = id;
+    if (VORNString name; source_.GetDefinitionName(definition, name).IsSuccess() && !name.empty()) {
+      json["name"] = name.str();
+    }
+    auto up = VORNOrientation::Unknown;
+    source_.GetDefinitionOrientation(definition, up);
+    for (const auto& [orientation, word] : kOrientations) {
+      if (orientation == up) json["up"] = word;
+    }
+    WriteAttributes(source_, definition, json);
+  }
+
+  JsonValue WriteInstances(const VORNIdentifier& assembly) {
+    int count = 0;
+    Require(source_.GetComponentsCount(assembly, count));
+    JsonValue instances = JsonValue::array();
+    for (int i = 0; i < count; ++i) {
+      VORNIdentifier component, definition;
+      double values[12] = {};
+      double scale = 1;
+      Require(source_.GetComponent(assembly, i, component));
+      Require(source_.GetDefinition(component, definition));
+      Require(source_.GetTransform(component, values, scale));
+
+      JsonValue json = {{"id", "i" + std::to_string(i + 1)}, {"definition", IdOf(definition)}};
+      if (VORNString name; source_.GetInstanceName(component, name).IsSuccess() && !name.empty()) {
+        json["name"] = name.str();
+      }
+      for (int k = 0; k < 9; ++k) json["rotation"].push_back(Finite(values[k]));
+      json["translation"] = Triple(values + 9, scale_);
+      WriteAttributes(source_, component, json);
+      instances.push_back(std::move(json));
+    }
+    return instances;
+  }
+
+  JsonValue WriteDefinition(const VORNIdentifier& definition) {
+    const std::string id = IdOf(definition);
+    JsonValue json = JsonValue::object();
+    Describe(definition, id, json);
+    bool is_assembly = false;
+    Require(source_.IsSubAssembly(definition, is_assembly));
+    if (is_assembly) {
+      json["assembly"]["instances"] = WriteInstances(definition);
+      AddOwnScene(definition, id);
+    } else {
+      json["part"] = WritePart(definition, json.value("name", id));
+    }
+    return json;
+  }
+
+  JsonValue WritePart(const VORNIdentifier& definition, const std::string& name) {
+    VORNString type, storage_name;
+    bool is_file = false;
+    const bool is_stored =
+        source_.GetDefinitionStorageName(definition, false, storage_name, is_file).IsSuccess();
+    if (source_.GetDefinitionDocumentType(definition, type).IsFailure()) return JsonValue::object();
+
+    VORNDocumentHandle document;
+    if (const VORNResult loaded = Load(definition, document); loaded.IsFailure()) {
+      // A part that was missing from the source stays missing, under the same path.
+      const VORNFilePath path(storage_name);
+      if (is_stored && !path.DoesFileExist()) return path.GetCanonical().GetPath().str();
+      Require(loaded);
+    }
+    if (ExporterOf(*document, VORNRepType::Assembly)) {
+      throw FormatError("the part \"" + name + "\" was not translated");
+    }
+
+    JsonValue part = JsonValue::object();
+    for (const VORNRepType section :
+         {VORNRepType::BRep, VORNRepType::DocumentFeature, VORNRepType::Visualization}) {
+      if (auto* exporter = ExporterOf(*document, section)) WriteSection(*exporter, unit_, part);
+    }
+    source_.ReleaseDefinitionDocument(document);
+    return part;
+  }
+
+  void AddOwnScene(const VORNIdentifier& assembly, const std::string& id) {
+    if (source_.GetDefinitionVisu(assembly, nullptr, nullptr).IsFailure()) return;
+    VORNDocumentHandle document;
+    Require(Load(assembly, document));
+    auto* exporter = ExporterOf(*document, VORNRepType::Visualization);
+    if (auto* scene = dynamic_cast<VORNVisualizationExporter*>(exporter)) {
+      scenes_.emplace_back(WriteScene(*scene))["definition"] = id;
+    }
+  }
+
+  VORNResult Load(const VORNIdentifier& definition, VORNDocumentHandle& document) {
+    VORNResult result = source_.CreateDefinitionEmptyDocument(
+        definition, source_.GetTranslationContext(), document);
+    if (result.IsSuccess()) result = source_.LoadDefinitionDocument(definition, document);
+    return result.IsSuccess() ? document->Load() : result;
+  }
+
+  VORNAssemblyExporter& source_;
+  VORNUnit unit_;
+  double scale_;
+  std::unordered_map<VORNIdentifier, std::string> ids_;
+  std::deque<VORNIdentifier> unwritten_;
+  JsonValue scenes_ = JsonValue::array();
+};
+
+}  // namespace
+
+void WriteAssembly(VORNAssemblyExporter& exporter, VORNUnit unit, JsonValue& model) {
+  AssemblyWriter(exporter, unit).Write(model);
+}
+
+}  // namespace vornkel::format
