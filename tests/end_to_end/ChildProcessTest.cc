@@ -369,7 +369,7 @@ TEST_F(ChildProcessTest, AChildsExceptionReachesTheHostWithItsTexts) {
     ImportPart(VORNKelInputPSReference(reference));
     ADD_FAILURE() << "nothing was thrown";
   } catch (const VORNException& error) {
-    EXPECT_EQ(error.GetErrorId(), VORNException::kGeneralError);
+    EXPECT_EQ(error.GetErrorId(), int{VORNException::kGeneralError});
     EXPECT_EQ(error.GetRequest(), "No logging output directory defined.");
     EXPECT_THAT(error.GetDiagnostic().str(), HasSubstr("requires a user defined ouput directory"));
     EXPECT_THAT(error.GetAdvice().str(), HasSubstr("Specify a logging output directory"));

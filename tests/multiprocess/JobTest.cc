@@ -116,7 +116,7 @@ TEST_F(JobTest, LeavesAPartThatItCannotTellToTheParent) {
 
 TEST_F(JobTest, FailsWithoutItsKernelsLibrary) {
   const VORNException error = ErrorOfRun(two_parts_, "a", Type{});
-  EXPECT_EQ(error.GetErrorId(), VORNException::kGeneralError);
+  EXPECT_EQ(error.GetErrorId(), int{VORNException::kGeneralError});
   EXPECT_EQ(error.GetRequest(), "Could not create VORNKelMPPartImporterAbstraction");
 }
 
