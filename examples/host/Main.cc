@@ -29,21 +29,24 @@ namespace example {
 namespace {
 
 constexpr int kExitUsage = 2;
-constexpr std::string_view kUsage = R"(Usage: example_host [--jobs N] FILE
+constexpr std::string_view kUsage = R"(Usage: example_host [--jobs N] [--out FILE] FILE
 
 Imports FILE, a .vkel assembly or part, and prints its tree, the files that it
 names but that are missing, what each part holds, and the path of the log.
 
   --jobs N     convert the parts in up to N child processes; a part that is
                placed in several configurations is then printed for each
+  --out FILE   then write the assembly to FILE, which ends in .vkel
   -h, --help   print this text
 
-Exits with 1 when something could not be imported, and with 2 after wrong usage.
+Exits with 1 when something could not be imported or written, and with 2 after
+wrong usage.
 )";
 
 struct Arguments {
   VORNString path;
-  int jobs = 0;  // None: convert in this process.
+  VORNString out;  // Empty: write nothing.
+  int jobs = 0;    // None: convert in this process.
 };
 
 // Nothing after wrong usage.
@@ -55,6 +58,8 @@ std::optional<Arguments> Parse(const std::vector<std::string_view>& words) {
       if (std::from_chars(word->data(), end, arguments.jobs).ptr != end || arguments.jobs < 1) {
         return std::nullopt;
       }
+    } else if (word != words.end() && *word == "--out" && ++word != words.end()) {
+      arguments.out = VORNString(*word);
     } else if (word == words.end() || word->starts_with('-') || !arguments.path.empty()) {
       return std::nullopt;
     } else {
@@ -139,6 +144,7 @@ bool Run(const Arguments& arguments) {
     if (part.reference.IsValid()) PrintPart(part);
   }
   ImportAssemblyData(policy, product);
+  if (!arguments.out.empty()) Export(policy, product, import, arguments.out);
   std::cout << "\nLog: " << import.GetLogFilePath()->GetManagedString() << '\n';
   return !failed;
 }
@@ -155,7 +161,8 @@ Part ImportPart(const VORNKelPolicy& policy, const VORNKelInputPSReference& refe
   const auto result = importer.ImportWithPolicy(policy, document);
   if (importer.HasFailed()) return {};
   // A part without a scene of its own gets one from its bodies.
-  return {reference, result, vornkel::modeler::VisualizationImporter().ImportWithPolicy(policy, document)};
+  return {reference, result,
+          vornkel::modeler::VisualizationImporter().ImportWithPolicy(policy, document)};
 }
 
 }  // namespace example

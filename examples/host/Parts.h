@@ -26,4 +26,8 @@ std::vector<Part> ImportPartsInChildren(const VORNKelPolicy& policy,
                                         VORNKelInputProductStructure& product,
                                         const VORNKelPSImportResult& import, int processes);
 
+// Writes the tree, and the bodies of its parts, to `path`.
+void Export(const VORNKelPolicy& policy, const VORNKelInputProductStructure& product,
+            const VORNKelPSImportResult& import, const VORNString& path);
+
 }  // namespace example
