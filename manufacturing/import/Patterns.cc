@@ -63,8 +63,9 @@ class PatternImport {
     view.SetInstanceCount(data.count);
     const Position original = GetPosition(kOriginalNumber);
     result |= original.result;
-    if (original.xyz || data.count > 0)
+    if (original.xyz || data.count > 0) {
       view.SetOriginalInstancePosition(kOriginalNumber, original.OrNull());
+    }
 
     for (int number = 0; number < data.count; ++number) {
       Link(view.AddInstancePosition(number, GetPosition(number).OrNull()), {number, 0});

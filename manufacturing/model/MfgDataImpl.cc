@@ -20,11 +20,19 @@ bool VORNKelMfgDataImpl::HasData() const {
 }
 
 void VORNKelMfgDataImpl::SetImportedBrepContainer(VORNKelBRepContainer* container) {
+  const bool unchanged = container == GetImportedBrepContainer();
   PartStore::SetImportedBrepContainer(container);
   if (!container) return;
-  ForEachTable([&](const auto& table) {
-    for (int i = 0; i < table.size(); ++i) {
-      VORNKelMfgObject(*table[i]).SetImportedBrepContainer(container);
-    }
-  });
+
+  const auto attach = [&](VORNKelMfgObjectData* item) {
+    VORNKelMfgObject(*item).SetImportedBrepContainer(container);
+  };
+  if (unchanged) {
+    for (VORNKelMfgObjectData* item : unattached_) attach(item);
+  } else {
+    ForEachTable([&](const auto& table) {
+      for (int i = 0; i < table.size(); ++i) attach(table[i]);
+    });
+  }
+  unattached_.clear();
 }

@@ -1,6 +1,8 @@
 #include <VORNKel/MfgPattern.h>
 
 void VORNKelMfgPattern::SetImportedBrepContainer(VORNKelBRepContainer* container) {
+  // Instances get the pattern's container when they are made, so all have this one already.
+  if (container == data().GetImportedBrepContainer()) return;
   data().SetContainer(container);
   data().SetImportedBrepContainerA();
 }
@@ -62,6 +64,7 @@ VORNKelMfgPatternInstancePositionData& VORNKelMfgPatternUserDefined::AddInstance
   if (Instance* present = map.Find(number)) return *present;
   const auto instance = VORNMakeHolder<Instance>();
   if (position) VORNKelMfgPatternInstancePosition(*instance).SetPosition(position);
+  VORNKelMfgPatternInstance(*instance).SetImportedBrepContainer(data().GetImportedBrepContainer());
   map.Add(number, instance);
   added = true;
   return *instance;

@@ -1,3 +1,4 @@
+#include <VORNKel/HashMap.h>
 #include <VORNKel/MfgDataImpl.h>
 
 #include <gmock/gmock.h>
@@ -58,6 +59,36 @@ TEST(MfgStore, HandsTheBodiesDownToInstancesAndTheLastHolderFreesThem) {
   EXPECT_EQ(deletions, 1);
 }
 
+TEST(MfgStore, TheSameBodiesAgainReachOnlyWhatIsNewAndOthersReachAll) {
+  const auto bodies = VORNMakeHolder<VORNKelBRepContainer>(1, nullptr, nullptr);
+  const auto others = VORNMakeHolder<VORNKelBRepContainer>(1, nullptr, nullptr);
+  VORNKelMfgDataImpl store;
+  int index = 0;
+  auto& hole = store.CreateMfgFeatureSimpleHole(index);
+  auto& early = VORNKelMfgPatternCircular(hole.GetCircularPatternData()).AddInstanceIndex(0, 0);
+  auto& marked = store.CreateMfgFeatureUnclassified(index);
+  store.SetImportedBrepContainer(bodies.get());
+  auto& late = VORNKelMfgPatternCircular(hole.GetCircularPatternData()).AddInstanceIndex(1, 0);
+  auto& placed = VORNKelMfgPatternUserDefined(hole.GetUserDefinedPatternData())
+                     .AddInstancePosition(0, nullptr);
+  auto& result = store.CreateMfgTechnologicalResult(index);
+
+  // A visit would undo these marks.
+  VORNKelMfgObject(marked).SetImportedBrepContainer(nullptr);
+  VORNKelMfgPatternInstance(early).SetImportedBrepContainer(nullptr);
+  const auto attach = [&](VORNKelBRepContainer* container) {
+    store.SetImportedBrepContainer(container);
+    hole.GetCircularPatternData();
+    hole.GetUserDefinedPatternData();
+    return std::vector{marked.GetImportedBrepContainer(), early.GetImportedBrepContainer(),
+                       late.GetImportedBrepContainer(), placed.GetImportedBrepContainer(),
+                       result.GetImportedBrepContainer()};
+  };
+  EXPECT_THAT(attach(bodies.get()),
+              ElementsAre(nullptr, nullptr, bodies.get(), bodies.get(), bodies.get()));
+  EXPECT_THAT(attach(others.get()), testing::Each(others.get()));
+}
+
 TEST(MfgFeature, LinksAccumulateWithoutDuplicatesWhileLimitsAreReplaced) {
   VORNKelMfgDataImpl store;
   int index = 0;
@@ -89,6 +120,31 @@ TEST(MfgPattern, ListsEachInstanceOnceInTheOrderOfItsSlots) {
     each.GetInstanceIndex(i, j);
   }
   EXPECT_THAT(order, ElementsAre(Pair(0, 0), Pair(1, 0), Pair(0, 1), Pair(2, 2)));
+}
+
+TEST(MfgPattern, KeepsTheOrderOfAHashMapAsItGrows) {
+  VORNKelMfgPatternRectangularData pattern;
+  VORNHashMap<VORNPair<int, int>, const void*> map;
+  for (int i = -2; i < 12; ++i) {
+    for (int j = 0; j < 17; ++j) {
+      map.Add({i, j}, &VORNKelMfgPatternRectangular(pattern).AddInstanceIndex(i, j));
+      std::vector<const void*> expected, listed;
+      for (const auto& [index, instance] : map) expected.push_back(instance);
+      for (const auto& instance : pattern.GetInstanceIndexIterator()) listed.push_back(&instance);
+      ASSERT_EQ(listed, expected) << "after " << i << ", " << j;
+    }
+  }
+}
+
+// Probing slot by slot would take minutes.
+TEST(MfgPattern, TakesALargeGrid) {
+  constexpr int kSide = 500;
+  VORNKelMfgPatternRectangularData pattern;
+  VORNKelMfgPatternRectangular view(pattern);
+  for (int i = 0; i < kSide; ++i) {
+    for (int j = 0; j < kSide; ++j) view.AddInstanceIndex(i, j);
+  }
+  EXPECT_EQ(pattern.GetInstanceIndexIterator().GetCount(), kSide * kSide);
 }
 
 }  // namespace

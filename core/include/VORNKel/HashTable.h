@@ -69,6 +69,11 @@ class HashTable {
   int GetSlotCount() const { return static_cast<int>(slots_.size()); }
   bool Contains(const Key& key) const { return FindSlot(key) != kNoSlot; }
 
+  /// Whether a table of `count` entries doubles its slots before it takes one more.
+  static bool MustGrow(int count, std::size_t slot_count) {
+    return static_cast<float>(count + 1) > static_cast<float>(slot_count) * kLoadFactor;
+  }
+
   /// False when the key is absent.
   bool Remove(const Key& key) {
     const int slot = FindSlot(key);
@@ -133,9 +138,7 @@ class HashTable {
 
   /// False when the key is present. The table may grow even then.
   bool Insert(Entry entry) {
-    if (static_cast<float>(count_ + 1) > static_cast<float>(slots_.size()) * kLoadFactor) {
-      Rehash(2 * GetSlotCount());
-    }
+    if (MustGrow(count_, slots_.size())) Rehash(2 * GetSlotCount());
     if (!Place(std::move(entry))) return false;
     ++count_;
     return true;

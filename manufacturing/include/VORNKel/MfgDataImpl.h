@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <VORNKel/BRepContainer.h>
 #include <VORNKel/Export.h>
 #include <VORNKel/MfgFeature.h>
@@ -17,7 +19,8 @@ class VORNKEL_API VORNKelMfgDataImpl : public vornkel::PartStore {
  public:
   bool HasData() const;
 
-  /// Also hands `container`, unless it is null, to every item that the store has now.
+  /// Also hands `container`, unless it is null, to every item that the store has now. Given the
+  /// same one again, it visits only the items that were made since.
   void SetImportedBrepContainer(VORNKelBRepContainer* container);
 
   int GetMfgFeatureSimpleHoleCount() const { return simple_holes_.size(); }
@@ -125,6 +128,7 @@ class VORNKEL_API VORNKelMfgDataImpl : public vornkel::PartStore {
   template <class Item>
   Item& Create(vornkel::SlotTable<Item>& table, int& index) {
     Item& item = *table.Append(this);
+    unattached_.push_back(&item);
     index = table.size() - 1;
     return item;
   }
@@ -142,6 +146,8 @@ class VORNKEL_API VORNKelMfgDataImpl : public vornkel::PartStore {
   vornkel::SlotTable<VORNKelMfgFeatureExternalThreadData> external_threads_;
   vornkel::SlotTable<VORNKelMfgFeatureUnclassifiedData> unclassified_;
   vornkel::SlotTable<VORNKelMfgTechnologicalResultData> technological_results_;
+
+  std::vector<VORNKelMfgObjectData*> unattached_;  // Made since a container was last handed out.
 };
 
 /// The store's inter-process record; docs/child-processes.md lists what it leaves out. The reader

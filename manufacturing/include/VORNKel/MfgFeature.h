@@ -35,7 +35,7 @@ class VORNKEL_API VORNKelMfgFeatureData : public VORNKelMfgObjectData {
 
   std::optional<VORNString> name_;
   VORNKelMfgPatternType pattern_type_ = VORNKelMfgPatternType::None;
-  // Made on first request: their tables outweigh the feature, and most features need none.
+  // Made on first request: most features need none.
   mutable VORNUseCountedHolder<VORNKelMfgPatternCircularData> circular_;
   mutable VORNUseCountedHolder<VORNKelMfgPatternRectangularData> rectangular_;
   mutable VORNUseCountedHolder<VORNKelMfgPatternUserDefinedData> user_defined_;

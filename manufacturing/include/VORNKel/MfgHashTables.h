@@ -4,11 +4,14 @@
 // slots, not in the order of adding. The list is made on request, and stands until something is
 // added.
 
+#include <map>
+#include <vector>
+
 #include <VORNBase/Containers.h>
 #include <VORNBase/UseCounted.h>
 #include <VORNKel/Export.h>
+#include <VORNKel/Hash.h>
 #include <VORNKel/HashList.h>
-#include <VORNKel/HashMap.h>
 #include <VORNVeltrax/PersistentID.h>
 
 /// A set of persistent IDs.
@@ -25,31 +28,42 @@ class VORNKEL_API VORNKelMfgPersistentIDHashList {
 
 namespace vornkel {
 
+/// The order in which a `VORNHashMap` lists distinct keys that have these hashes and were added one
+/// after the other, as indices into `hashes`. Stays fast however the hashes crowd together.
+VORNKEL_API std::vector<int> HashSlotOrder(const std::vector<unsigned>& hashes);
+
 /// Pattern instances by key. The map holds a reference on each; a copy shares them.
+///
+/// It only takes its order from a `VORNHashMap`. The hashes of a grid's index pairs lie side by
+/// side, so filling such a map would cost the square of the grid's size.
 template <class Key, class Instance>
 class MfgInstanceMap {
  public:
   /// Null when there is none.
   Instance* Find(const Key& key) const {
-    const auto* held = instances_.FindValue(key);
-    return held ? held->get() : nullptr;
+    const auto found = by_key_.find(key);
+    return found != by_key_.end() ? found->second : nullptr;
   }
 
   /// Does nothing when the key is taken.
   void Add(const Key& key, const VORNUseCountedHolder<Instance>& instance) {
-    if (!instances_.Contains(key)) instances_.Add(key, instance);
+    if (!by_key_.emplace(key, instance.get()).second) return;
+    instances_.push_back(instance);
+    hashes_.push_back(DefaultHash(key));
   }
 
   const VORNDynamicArray<Instance*>& GetPatternInstances() const {
-    if (static_cast<int>(ordered_.size()) != instances_.Size()) {
+    if (ordered_.size() != instances_.size()) {
       ordered_.clear();
-      for (const auto& [key, instance] : instances_) ordered_.push_back(instance.get());
+      for (int index : HashSlotOrder(hashes_)) ordered_.push_back(instances_[index].get());
     }
     return ordered_;
   }
 
  private:
-  VORNHashMap<Key, VORNUseCountedHolder<Instance>> instances_;
+  std::vector<VORNUseCountedHolder<Instance>> instances_;  // In the order of adding.
+  std::vector<unsigned> hashes_;                           // Of their keys.
+  std::map<Key, Instance*> by_key_;
   mutable VORNDynamicArray<Instance*> ordered_;  // Up to date when as long as `instances_`.
 };
 

@@ -157,6 +157,8 @@ class MfgIndexedPattern : public MfgView<T> {
     if (auto* present = map.Find({i, j})) return static_cast<Instance&>(*present);
     const auto instance = VORNMakeHolder<Instance>();
     VORNKelMfgPatternInstanceIndex(*instance).SetInstanceIndex(i, j);
+    VORNKelMfgPatternInstance(*instance).SetImportedBrepContainer(
+        data().GetImportedBrepContainer());
     map.Add({i, j}, instance);
     added = true;
     return *instance;

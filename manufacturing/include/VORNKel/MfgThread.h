@@ -117,14 +117,14 @@ class VORNKEL_API VORNKelMfgThread : public VORNKelMfgThreading {
  public:
   using Data = VORNKelMfgThreadData;
 
-  explicit VORNKelMfgThread(Data& thread) : VORNKelMfgThreading(thread), thread_(&thread) {}
+  explicit VORNKelMfgThread(Data& thread) : VORNKelMfgThreading(thread) {}
 
-  bool SetSupportDiameter(double diameter) { return Set(thread_->support_diameter_, diameter); }
-  bool SetSupportDepth(double depth) { return Set(thread_->support_depth_, depth); }
+  bool SetSupportDiameter(double diameter) { return Set(thread().support_diameter_, diameter); }
+  bool SetSupportDepth(double depth) { return Set(thread().support_depth_, depth); }
   bool SetThreadBottomType(VORNKelMfgThreadBottomType type) {
-    return Set(thread_->bottom_type_, type);
+    return Set(thread().bottom_type_, type);
   }
 
  private:
-  Data* thread_;
+  Data& thread() const { return static_cast<Data&>(data()); }
 };
