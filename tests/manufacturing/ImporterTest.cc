@@ -43,6 +43,8 @@ class FakeSource : public VORNManufacturingExporter {
 
   std::vector<const Feature*> features;  // Null cannot be fetched.
   VORNIndexedPatternData grid;
+  VORNHoleData hole;
+  bool depth_defined = true;
 
  private:
   static const Feature& Of(const VORNIdentifier& id) {
@@ -85,8 +87,12 @@ class FakeSource : public VORNManufacturingExporter {
                                      VORNIdentifier& entity) override {
     return Give(entity, Of(id).top[i]);
   }
-  VORNResult GetHoleData(const VORNIdentifier&, VORNHoleData&) override { return {}; }
-  VORNResult IsHoleDepthDefined(const VORNIdentifier&, bool& is) override { return Give(is, true); }
+  VORNResult GetHoleData(const VORNIdentifier&, VORNHoleData& data) override {
+    return Give(data, hole);
+  }
+  VORNResult IsHoleDepthDefined(const VORNIdentifier&, bool& is) override {
+    return Give(is, depth_defined);
+  }
   VORNResult IsHoleThreaded(const VORNIdentifier&, bool&) override { return {}; }
   VORNResult GetThreadData(const VORNIdentifier&, VORNThreadData&) override { return {}; }
   VORNResult GetPatternBaseFeature(const VORNIdentifier& id, VORNIdentifier& base) override {
@@ -202,6 +208,18 @@ TEST_F(MfgImporter, WhatIsNotDeliveredIsNeitherSetNorScaled) {
                           "spacing=(50,1.79769313e+308) all=[(0,0) (0,1)]}"));
 }
 
+TEST_F(MfgImporter, ADepthCountsOnlyWhenTheSourceCallsItDefined) {
+  source_.hole.depth = 2;
+  Import({&hole_});
+  source_.depth_defined = false;
+  Import({&hole_});
+
+  double depth = 0;
+  EXPECT_TRUE(store_.GetMfgFeatureSimpleHoleAt(0)->GetHoleData().GetHolePrimaryDepth(depth));
+  EXPECT_EQ(depth, 20);
+  EXPECT_FALSE(store_.GetMfgFeatureSimpleHoleAt(1)->GetHoleData().GetHolePrimaryDepth(depth));
+}
+
 TEST_F(MfgImporter, AFailedQueryShowsInTheResultAndLeavesTheRest) {
   const Feature bore{Type::CounterBoreHole};
   const Feature circle{.type = Type::CircularPattern, .base = &hole_};
@@ -235,8 +253,9 @@ TEST_F(MfgImporter, ACreatedTargetIsRememberedOnlyForAnEntityWithAnID) {
 
 TEST_F(MfgImporter, PatternsOfPatternsEndWhetherLongOrCircular) {
   std::deque<Feature> chain = {{.type = Type::RectangularPattern, .base = &hole_}};
-  while (chain.size() < 100'000)
+  while (chain.size() < 100'000) {
     chain.push_back({.type = Type::CircularPattern, .base = &chain.back()});
+  }
   EXPECT_EQ(Import({&chain.back()}), VORNResult::Success);
   EXPECT_THAT(Describe(store_), ElementsAre(testing::HasSubstr("pattern=2")));
 
