@@ -1,7 +1,9 @@
 // An assembly goes into one file with every definition inline, so no name in it decides where
-// anything is written.
+// anything is written. Only a definition whose file is missing, or of no known format, is written
+// as that file's path.
 
 #include <deque>
+#include <optional>
 #include <unordered_map>
 
 #include <VORNAssemblyRep/AssemblyExporter.h>
@@ -101,7 +103,7 @@ class AssemblyWriter {
     bool is_assembly = false;
     Require(source_.IsSubAssembly(definition, is_assembly));
     if (is_assembly) {
-      json["assembly"]["instances"] = WriteInstances(definition);
+      json["assembly"] = WriteSubAssembly(definition);
       AddOwnScene(definition, id);
     } else {
       json["part"] = WritePart(definition, json.value("name", id));
@@ -109,18 +111,32 @@ class AssemblyWriter {
     return json;
   }
 
-  JsonValue WritePart(const VORNIdentifier& definition, const std::string& name) {
-    VORNString type, storage_name;
+  /// The file that the definition came from, if any.
+  std::optional<VORNFilePath> StorageOf(const VORNIdentifier& definition) {
+    VORNString name;
     bool is_file = false;
-    const bool is_stored =
-        source_.GetDefinitionStorageName(definition, false, storage_name, is_file).IsSuccess();
-    if (source_.GetDefinitionDocumentType(definition, type).IsFailure()) return JsonValue::object();
+    const VORNResult result = source_.GetDefinitionStorageName(definition, false, name, is_file);
+    if (result.IsFailure()) return std::nullopt;
+    return VORNFilePath(name).GetCanonical();
+  }
+
+  JsonValue WriteSubAssembly(const VORNIdentifier& definition) {
+    JsonValue instances = WriteInstances(definition);
+    const auto storage = instances.empty() ? StorageOf(definition) : std::nullopt;
+    if (storage && !storage->DoesFileExist()) return storage->GetPath().str();
+    return {{"instances", std::move(instances)}};
+  }
+
+  JsonValue WritePart(const VORNIdentifier& definition, const std::string& name) {
+    if (VORNString type; source_.GetDefinitionDocumentType(definition, type).IsFailure()) {
+      const auto storage = StorageOf(definition);
+      return storage ? JsonValue(storage->GetPath().str()) : JsonValue::object();
+    }
 
     VORNDocumentHandle document;
     if (const VORNResult loaded = Load(definition, document); loaded.IsFailure()) {
-      // A part that was missing from the source stays missing, under the same path.
-      const VORNFilePath path(storage_name);
-      if (is_stored && !path.DoesFileExist()) return path.GetCanonical().GetPath().str();
+      const auto storage = StorageOf(definition);
+      if (storage && !storage->DoesFileExist()) return storage->GetPath().str();
       Require(loaded);
     }
     if (ExporterOf(*document, VORNRepType::Assembly)) {

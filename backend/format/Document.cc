@@ -54,6 +54,7 @@ VORNResult Document::ProcessUserOptions() {
 
 VORNResult Document::GetSupportedExportRepTypes(VORNRepTypes& types) const {
   for (VORNRepType type : offered_) types.Add(type);
+  AddGivenRepTypes(types);
   return VORNResult::Success;
 }
 
@@ -75,6 +76,7 @@ VORNResult Document::DoLoad() {
 
 VORNResult Document::GetNorvaneExportRep(VORNRepType type, VORNExportRepresentation*& exporter) {
   if (VORNResult loaded = Load(); loaded.IsFailure()) return loaded;
+  if (IsGiven(type)) return LoadGivenExportRep(type, exporter);
   for (const VORNExportRepresentationHandle& reader : current_->readers) {
     if (reader->GetType() == type) return Give(reader.get(), exporter);
   }

@@ -10,6 +10,7 @@
 #include <VORNKelModeler/Exporters.h>
 #include <VORNVeltrax/AttributeExporter.h>
 #include <VORNVeltrax/ConverterImpl.h>
+#include <VORNVeltrax/DocumentFactory.h>
 #include <VORNVeltrax/DocumentImpl.h>
 
 namespace vornkel::modeler {
@@ -97,6 +98,7 @@ class PartSource final : public VORNDocument {
       SetMiscData(part.GetMiscData());
       SetVisualization(part.GetVisuData());
       native = part.GetPartBRepData();
+      if (!native) part_file_ = VORNFilePath(part.GetPartFilePath());
     } else if (type != kModelTypeTag) {
       return {VORNResult::Failure, "The modeler knows no part of the type \"" + type + "\""};
     }
@@ -106,25 +108,29 @@ class PartSource final : public VORNDocument {
   }
 
   VORNResult GetSupportedExportRepTypes(VORNRepTypes& types) const override {
-    VORNUseCounted* data = nullptr;
+    if (stored_) stored_->GetSupportedExportRepTypes(types);
     if (model_) types.Add(VORNRepType::BRep);
-    if (GetMiscData(data).IsSuccess()) types.Add(VORNRepType::DocumentFeature);
-    if (GetVisualization(data).IsSuccess()) types.Add(VORNRepType::Visualization);
+    AddGivenRepTypes(types);
     return VORNResult::Success;
   }
 
  private:
+  VORNResult DoLoad() override {
+    if (part_file_.IsEmpty()) return VORNResult::Success;
+    VORNString type;
+    VORNResult result =
+        VORNDocumentFactory::GetTypeLowerCaseFromFilenameExtension(part_file_, type);
+    if (result.IsSuccess()) result = VORNDocumentFactory::CreateReadDocument(type, stored_);
+    if (result.IsSuccess()) result = stored_->LoadHeader(new VORNFile(part_file_));
+    return result.IsSuccess() ? stored_->Load() : result;
+  }
+
   VORNResult GetNorvaneExportRep(VORNRepType type, VORNExportRepresentation*& exporter) override {
-    if (type == VORNRepType::BRep && model_) {
-      exporter = new BodiesExporter(*this, *model_);
-      return VORNResult::Success;
-    }
-    if (type != VORNRepType::DocumentFeature && type != VORNRepType::Visualization) {
-      return VORNResult::NotHandled;
-    }
-    const char* entry = type == VORNRepType::DocumentFeature ? "VORNCreateKelDocFeatureExporter"
-                                                             : "VORNCreateKelVisualizationExporter";
-    return VORNRepresentation::LoadRepresentation("VORNKel", entry, this, exporter);
+    if (IsGiven(type)) return LoadGivenExportRep(type, exporter);
+    if (stored_) return stored_->GetExportRep(type, exporter);
+    if (type != VORNRepType::BRep || !model_) return VORNResult::NotHandled;
+    exporter = new BodiesExporter(*this, *model_);
+    return VORNResult::Success;
   }
 
   /// Converts the part into its file, in the format that the file's extension names.
@@ -141,6 +147,9 @@ class PartSource final : public VORNDocument {
   }
 
   VORNUseCountedHolder<Model> model_;
+  // A part without a model may come as a file.
+  VORNFilePath part_file_;
+  VORNDocumentHandle stored_;
 };
 
 class AsmPSReference final : public VORNKelAsmPSReference {

@@ -200,3 +200,20 @@ VORNResult VORNDocument::SetMiscData(VORNUseCounted* data) {
 VORNResult VORNDocument::GetMiscData(VORNUseCounted*& data) const {
   return Give(misc_data_.get(), data);
 }
+
+bool VORNDocument::IsGiven(VORNRepType type) const {
+  return (type == VORNRepType::DocumentFeature && misc_data_) ||
+         (type == VORNRepType::Visualization && visualization_);
+}
+
+void VORNDocument::AddGivenRepTypes(VORNRepTypes& types) const {
+  for (const VORNRepType type : {VORNRepType::DocumentFeature, VORNRepType::Visualization}) {
+    if (IsGiven(type)) types.Add(type);
+  }
+}
+
+VORNResult VORNDocument::LoadGivenExportRep(VORNRepType type, VORNExportRepresentation*& exporter) {
+  const char* entry = type == VORNRepType::DocumentFeature ? "VORNCreateKelDocFeatureExporter"
+                                                           : "VORNCreateKelVisualizationExporter";
+  return VORNRepresentation::LoadRepresentation("VORNKel", entry, this, exporter);
+}

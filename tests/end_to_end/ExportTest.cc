@@ -303,6 +303,43 @@ TEST_F(Export, APartPathHandsItsFileOver) {
   EXPECT_FALSE(FileExists(path));
 }
 
+TEST_F(Export, APartFileIsWrittenWithTheDataThatComesWithIt) {
+  const std::string pin = Document(R"("bodies": [{"id": "b", "name": "Pin"}])");
+  const auto plate = MakePlate();
+  VORNKelOutputProductStructure product;
+
+  VORNKelOutputPSReference by_path(product, 1);
+  by_path.SetVisu(plate->GetVisuData(), "scene");
+  by_path.SetPartPath(Write("first.vkel", pin), "vkel");
+  by_path.SetOutputMiscData(plate->GetMiscData());
+
+  VORNKelOutputPSReference by_part(product, 2);
+  plate->SetPartBRepData(nullptr, plate->GetClassInfoW());
+  plate->SetPartFilePath(Write("second.vkel", pin));
+  by_part.SetOutputPartData(plate.get());
+
+  for (VORNKelOutputPSReference* reference : {&by_path, &by_part}) {
+    VORNKelOutputPSInstance instance(*reference);
+    product.AddToRoot(instance);
+  }
+  const auto& read = WriteAndImport(product);
+  ASSERT_EQ(read.GetUniqueReferencesCount(), 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_THAT(DescribeContents(read.GetUniqueReference(i)),
+                testing::AllOf(HasSubstr("Pin"), HasSubstr("Mass")));
+    EXPECT_THAT(DescribeScene(read.GetUniqueReference(i)), HasSubstr("plate-id"));
+  }
+}
+
+TEST_F(Export, WhatWasMissingStaysMissing) {
+  const auto& input = Import(Write("frame.vkel", Document(R"(
+      "definitions": [{"id": "odd", "part": "lost.odd"}, {"id": "sub", "assembly": "lost.vkel"}],
+      "instances": [{"id": "a", "definition": "odd"}, {"id": "b", "definition": "sub"}])")));
+  ASSERT_EQ(import_result().GetMissingFileIterator()->GetCount(), 2);
+  WriteAndImport(*Build(input, VORNKelRep::Mechanical));
+  EXPECT_EQ(import_result().GetMissingFileIterator()->GetCount(), 2);
+}
+
 TEST_F(Export, ADefinitionIsSavedOnceAndOnlyIfItCanBe) {
   const auto document = VORNMakeHolder<VORNKelAsmDocument>(true, false);
   document->SetTranslationContext(new VORNConverter);
@@ -310,6 +347,7 @@ TEST_F(Export, ADefinitionIsSavedOnceAndOnlyIfItCanBe) {
   document->GetProductStructureImpl(structure);
   structure->GetOrCreateReference(1)->SetOutputPartData(MakePlate().get());
   structure->GetOrCreateReference(2)->SetStorageName(scratch_.PathOf("lost.vkel"));
+  structure->GetOrCreateReference(3)->SetReferenceType(VORNKelAsmPSReferenceType::Assembly);
 
   VORNKelAsmAssemblyExporter exporter(*document);
   const auto save = [&](unsigned id, VORNString& path, bool& is_file) {
@@ -325,8 +363,10 @@ TEST_F(Export, ADefinitionIsSavedOnceAndOnlyIfItCanBe) {
   ExpectPlate(Import(first).GetUniqueReference(0));
   EXPECT_TRUE(document->GetTranslationContext()->GetRepresentations().IsEmpty());
 
-  EXPECT_EQ(save(2, second, is_file), VORNResult::Failure);
-  EXPECT_FALSE(is_file);
+  for (const unsigned unsavable : {2, 3}) {
+    EXPECT_EQ(save(unsavable, second, is_file), VORNResult::Failure) << unsavable;
+    EXPECT_FALSE(is_file);
+  }
   EXPECT_EQ(temporary_.List().size(), 1U);
 }
 

@@ -10,8 +10,6 @@ namespace {
 using Exporter = VORNKelAsmAttributeExporter;
 using vornkel::AsInstance;
 
-constexpr const char* kPropertyListType = "VORNPropertyContainer";
-
 const VORNKelMiscOutputAsmData* MiscDataOf(const VORNIdentifier& entity) {
   VORNKelMiscOutputAsmData* data = nullptr;
   if (const auto* reference = vornkel::AsReference(entity)) reference->GetAsmMiscData(data);
@@ -19,7 +17,8 @@ const VORNKelMiscOutputAsmData* MiscDataOf(const VORNIdentifier& entity) {
 }
 
 const VORNKelMiscOutputUserProperties* AsPropertyList(const VORNIdentifier& list) {
-  if (!list.GetType() || std::string_view(list.GetType()) != kPropertyListType) return nullptr;
+  const std::string_view type = list.GetType() ? list.GetType() : "";
+  if (type != Exporter::VORNAttributeTypePropertyContainer) return nullptr;
   return static_cast<const VORNKelMiscOutputUserProperties*>(list.GetEntity());
 }
 
@@ -54,17 +53,16 @@ VORNResult Exporter::GetSuppressed(const VORNIdentifier& entity, bool& suppresse
 VORNResult Exporter::GetNumberOfUserProperties(const VORNIdentifier& entity, int& count) {
   const auto* data = MiscDataOf(entity);
   if (!data) return VORNResult::Failure;
-  count = static_cast<int>(data->GetUserProperties().size());
+  count = data->GetUserPropertiesCount();
   return VORNResult::Success;
 }
 
 VORNResult Exporter::GetIthUserProperties(int index, const VORNIdentifier& entity,
                                           VORNIdentifier& list) {
   const auto* data = MiscDataOf(entity);
-  if (!data) return VORNResult::Failure;
-  const auto lists = data->GetUserProperties();
-  if (index < 0 || index >= std::ssize(lists)) return VORNResult::Failure;
-  list = {lists[index], kPropertyListType};
+  VORNKelMiscOutputUserProperties* properties = data ? data->GetUserPropertiesAt(index) : nullptr;
+  if (!properties) return VORNResult::Failure;
+  list = {properties, VORNAttributeTypePropertyContainer};
   return VORNResult::Success;
 }
 

@@ -206,7 +206,8 @@ VORNResult Exporter::GetDefinitionStorageName(const VORNIdentifier& definition, 
 
 VORNResult Exporter::SaveDefinition(const VORNIdentifier& definition, const VORNFilePath& path) {
   const VORNConverterHandle converter = GetTranslationContext();
-  if (!converter) return VORNResult::Failure;
+  // The document of a sub-assembly saves nothing, and would leave an empty file.
+  if (!converter || AsReference(definition)->IsAssembly()) return VORNResult::Failure;
   VORNDocumentHandle document;
   VORNResult result = CreateDefinitionEmptyDocument(definition, converter.get(), document);
   if (result.IsSuccess()) result = LoadDefinitionDocument(definition, document);

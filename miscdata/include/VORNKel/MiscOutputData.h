@@ -119,6 +119,11 @@ class VORNKEL_API MiscOutputData : public VORNUseCounted {
   VORNKelMiscOutputUserProperties* AddUserProperties();
   /// In the order of their creation.
   VORNDynamicArray<VORNKelMiscOutputUserProperties*> GetUserProperties() const;
+  int GetUserPropertiesCount() const { return static_cast<int>(user_properties_.size()); }
+  /// Null outside the count.
+  VORNKelMiscOutputUserProperties* GetUserPropertiesAt(int i) const {
+    return i >= 0 && i < GetUserPropertiesCount() ? user_properties_[i].get() : nullptr;
+  }
 
  protected:
   MiscOutputData() = default;

@@ -118,6 +118,12 @@ class VORN_API VORNDocument : public VORNReferenceCount {
   virtual VORNResult DoLoadHeader();
   virtual VORNResult DoLoad();
   virtual VORNResult DoSave();
+
+  // For a source that also offers what `SetMiscData` and `SetVisualization` gave it. That data is
+  // the toolkit's, and so are its exporters.
+  bool IsGiven(VORNRepType type) const;
+  void AddGivenRepTypes(VORNRepTypes& types) const;
+  VORNResult LoadGivenExportRep(VORNRepType type, VORNExportRepresentation*& exporter);
   /// Give a representation, on which the document then takes a reference. Both fail by default.
   virtual VORNResult GetNorvaneExportRep(VORNRepType type, VORNExportRepresentation*& exporter);
   virtual VORNResult GetNorvaneImportRep(VORNRepType type, VORNImportRepresentation*& importer);

@@ -67,7 +67,8 @@ class VORNKEL_API VORNKelAsmAssemblyExporter : public VORNAssemblyExporter {
   VORNResult GetDefinitionName(const VORNIdentifier& definition, VORNString& name) override;
   VORNResult GetDefinitionVisu(const VORNIdentifier& definition, VORNKelVizDataImpl* data,
                                const char* type) override;
-  /// With `save`, a definition is written once, to a file that goes with this exporter.
+  /// With `save`, a part is written once, to a file that goes with this exporter. That fails for a
+  /// sub-assembly, and for a part whose document cannot be saved.
   VORNResult GetDefinitionStorageName(const VORNIdentifier& definition, bool save, VORNString& name,
                                       bool& is_file) override;
   VORNResult GetDefinitionDocumentType(const VORNIdentifier& definition, VORNString& type) override;

@@ -54,6 +54,8 @@ class VORNKEL_API VORNKelOutputPSReference : public VORNUseCounted {
   /// Shares the scene, views and captures of `data`, which stays the caller's.
   void SetOutputVisu(VORNKelVizOutputDataImpl* data, const char* type_tag);
 
+  /// Like `SetOutputVisu`, makes a part a scene and nothing else, unless its bodies or its file are
+  /// given afterwards.
   void SetVisu(VORNKelVisualizationDataImpl* data, const char* type_tag);
   /// `part` is the modeler's, and is not owned.
   void SetPart(void* part, const char* type_tag);
