@@ -219,6 +219,50 @@ TEST_F(Export, APartIsWrittenInTheUnitThatThePolicyAsksFor) {
   ExpectPlate(Import(target_).GetUniqueReference(0));
 }
 
+TEST_F(Export, AnAssemblyInAnotherUnitKeepsItsPlacementsAndFacets) {
+  const auto& input = Import(Write("frame.vkel", Document(R"(
+      "definitions": [{"id": "tile", "part": {"bodies": [{"id": "b", "faces": [{"id": "f",
+          "facets": {"points": [0, 0, 0, 254, 0, 0, 0, 127, 0], "triangles": [0, 1, 2]}}]}]}}],
+      "instances": [{"id": "a", "definition": "tile", "translation": [0, 0, 508]}])")));
+  VORNKelPolicy policy;
+  const VORNKelOptions unit = ListOf({{"vkel.*.Writer.Units", static_cast<int>(VORNUnit::Inch)}});
+  policy.AddOrUpdateExportOptions("vkel", &unit);
+  const Output output = Build(input, VORNKelRep::Mechanical);
+  EXPECT_EQ(DescribeTree(WriteAndImport(*output, policy), DescribeContents),
+            DescribeTree(input, DescribeContents));
+  EXPECT_THAT(ReadTextFile(target_), HasSubstr(R"("unit":"in")"));
+}
+
+TEST_F(Export, ASubAssemblyKeepsTheOrientationAndThePropertiesThatItIsGiven) {
+  const auto& input = Import(Write("frame.vkel", Document(R"(
+      "definitions": [{"id": "pair", "assembly": {"instances": []},
+                       "userProperties": [{"properties": [{"name": "Maker", "value": "Us"}]}]}],
+      "instances": [{"id": "a", "definition": "pair"}])")));
+  const Output output = Build(input, VORNKelRep::Mechanical);
+  const VORNKelInputPSReference source = input.GetRootInstance(0).GetReference();
+  VORNKelOutputPSReference pair(*output, source.GetUniqueID());
+  pair.SetOrientation(VORNOrientation::YUp);
+  output->CopyMiscDataFromInputToOutput(source, pair);
+
+  const VORNKelInputPSReference read = WriteAndImport(*output).GetRootInstance(0).GetReference();
+  VORNOrientation up{};
+  EXPECT_TRUE(read.GetOrientation(up) && up == VORNOrientation::YUp);
+  ASSERT_TRUE(read.GetMiscDataImpl());
+  auto lists = read.GetMiscDataImpl()->GetUserPropertiesIterator();
+  ASSERT_TRUE(lists.Next());
+  EXPECT_THAT(Describe(lists.Current().GetPropertyIterator()), ElementsAre(HasSubstr("Maker=Us")));
+}
+
+TEST_F(Export, AnUndefinedPartIsReadInTheConfigurationOfItsDefinition) {
+  Write("shaft.vkel", Document(R"("bodies": [{"id": "b", "name": "Short"}], "configurations": [
+      {"name": "S"}, {"name": "L", "bodies": [{"id": "b", "name": "Long"}]}])"));
+  const auto& input = Import(Write("frame.vkel", Document(R"(
+      "definitions": [{"id": "shaft", "part": "shaft.vkel", "configuration": "L"}],
+      "instances": [{"id": "a", "definition": "shaft"}])")));
+  const auto& read = WriteAndImport(*Build(input, VORNKelRep::None));
+  EXPECT_THAT(DescribeContents(read.GetUniqueReference(0)), HasSubstr("Long"));
+}
+
 TEST_F(Export, UndefinedPartsAreReadFromTheirFilesAfterTheInputIsGone) {
   const std::string bolt = Document(R"("bodies": [{"id": "b", "name": "Bolt"}])");
   const VORNString bolt_path = Write("bolt.vkel", bolt);
@@ -338,6 +382,20 @@ TEST_F(Export, WhatWasMissingStaysMissing) {
   ASSERT_EQ(import_result().GetMissingFileIterator()->GetCount(), 2);
   WriteAndImport(*Build(input, VORNKelRep::Mechanical));
   EXPECT_EQ(import_result().GetMissingFileIterator()->GetCount(), 2);
+}
+
+TEST_F(Export, ReferencesAreWalkedInSlotOrderAlsoAfterANewOne) {
+  VORNKelAsmProductStructure structure;
+  VORNHashMap<unsigned, int> slots(12);
+  for (unsigned id = 0; id < 30; ++id) {
+    structure.GetOrCreateReference(id);
+    slots.Add(id, 0);
+    int index = 0;
+    for (const auto& [key, unused] : slots) {
+      ASSERT_EQ(structure.GetPSReferenceAt(index++), structure.GetOrCreateReference(key));
+    }
+    EXPECT_EQ(structure.GetPSReferenceAt(index), nullptr);
+  }
 }
 
 TEST_F(Export, ADefinitionIsSavedOnceAndOnlyIfItCanBe) {

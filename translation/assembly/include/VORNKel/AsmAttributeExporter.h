@@ -18,4 +18,20 @@ class VORNKEL_API VORNKelAsmAttributeExporter : public vornkel::MiscOutputAttrib
   VORNResult GetNumberOfUserProperty(const VORNIdentifier& list, int& count) override;
   VORNResult GetUserPropertyAt(const VORNIdentifier& list, int index, VORNString& name,
                                VORNString& value, int& type) override;
+
+  // An assembly in memory has none of these attributes.
+  using VORNAttributeExporter::GetId;
+  using VORNAttributeExporter::GetMaterialProperties;
+  VORNResult GetId(const VORNIdentifier&, int&) { return VORNResult::NotHandled; }
+  VORNResult GetCurrentState(const VORNIdentifier&, int&) { return VORNResult::NotHandled; }
+  VORNResult GetLineWeight(const VORNIdentifier&, double&) { return VORNResult::NotHandled; }
+  VORNResult GetFillPattern(const VORNIdentifier&, int&) { return VORNResult::NotHandled; }
+  VORNResult GetPenPattern(const VORNIdentifier&, int&) { return VORNResult::NotHandled; }
+  VORNResult GetOverlapControl(const VORNIdentifier&, int&) { return VORNResult::NotHandled; }
+  VORNResult GetMaterialProperties(const VORNIdentifier&, VORNString&) {
+    return VORNResult::NotHandled;
+  }
+  VORNResult GetPlaneUnboundedness(const VORNIdentifier&, bool&) { return VORNResult::NotHandled; }
+  VORNResult GetAlias(const VORNIdentifier&, VORNString&) { return VORNResult::NotHandled; }
+  VORNResult ReleaseAlias(const VORNIdentifier&) { return VORNResult::NotHandled; }
 };
