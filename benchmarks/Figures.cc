@@ -91,6 +91,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
 
+  // These come first, while the process is small: growth shows best then, and forking is cheap.
+  AddMemoryFigures();
+  AddPoolFigures();
   AddSceneRecordFigures();
   AddTreeWalkFigures();
   AddScalingFigures();

@@ -31,6 +31,8 @@ double BestOf(int runs, const std::function<double()>& measure);
 /// Throws unless `condition` holds; a benchmark that skipped its work must not look fast.
 void Check(bool condition, const char* what);
 
+void AddMemoryFigures();
+void AddPoolFigures();
 void AddScalingFigures();
 void AddSceneRecordFigures();
 void AddTreeWalkFigures();

@@ -7,6 +7,8 @@
 #include <VORNBase/Exception.h>
 #include <VORNBase/TemporaryFile.h>
 #include <VORNKel/Document.h>
+#include <VORNKel/InputPSReferenceImpl.h>
+#include <VORNKel/PartConvertChildProcessJob.h>
 #include <VORNKel/PartDocument.h>
 #include <VORNKel/ProductStructureImporter.h>
 #include <VORNKelModeler/PartImporter.h>
@@ -45,6 +47,18 @@ VORNString Host::Write(const VORNString& name, const std::string& members) const
   return PathOf(name);
 }
 
+VORNString Host::WritePartFiles(int count, const std::string& members) const {
+  for (int i = 0; i < count; ++i) Write(VORNFilePath(PathOfPart(i)).GetName(), members);
+  return Write("assembly.vkel", R"("definitions": [)" +
+                                    Repeat(count, R"({"id": "p#", "part": "part#.vkel"})") +
+                                    R"(], "instances": [)" +
+                                    Repeat(count, R"({"id": "i#", "definition": "p#"})") + "]");
+}
+
+VORNString Host::PathOfPart(int index) const {
+  return PathOf("part" + std::to_string(index) + ".vkel");
+}
+
 VORNKelPSImportResult Host::Import(const VORNString& path, VORNKelInputProductStructure& product) {
   VORNKelDocument document(path);
   const std::unique_ptr<VORNKelProductStructureImporter> importer(
@@ -57,6 +71,32 @@ VORNUseCountedHolder<VORNKelPartImportResult> Host::ImportPart(
   auto result = modeler::PartImporter().ImportWithPolicy(policy, part.GetDocument());
   Check(result.IsValid(), "a part is empty");
   return result;
+}
+
+Spool::Spool(Host& host, VORNKelInputProductStructure& product, int processes)
+    : host_(host), batch_(product, &host.policy) {
+  batch_.AddRepToTranslate(VORNKelMultiProcessBatchDefinition::RepsToTranslate_t::Mechanical);
+  batch_.SetNumberOfProcessorsToUse(processes);
+}
+
+void Spool::ImportAll(const std::function<void(int)>& after_each) {
+  spooler_.InitiateConversion();
+  VORNKelInputPSReferenceImpl* reference = nullptr;
+  VORNKelPolicy* policy = nullptr;
+  int done = 0;
+  while (spooler_.WaitForNextAvailableReference(VORNProcessPool::kWaitForever, reference, policy) ==
+         VORNProcessPool::WaitResult_t::JobFinished) {
+    Check(!reference->GetChildJob()->MustBeConvertedInParent(), "a child did not convert its part");
+    host_.ImportPart(VORNKelInputPSReference(reference));
+    ++done;
+    if (after_each) after_each(done);
+  }
+  Check(done == batch_.GetJobs().Count(), "parts are missing");
+}
+
+std::string ManyFaces(int count) {
+  return R"("bodies": [{"id": "b", "faces": [)" +
+         Repeat(count, R"({"id": "f#", "name": "Face #", "persistentNames": ["Pad.#"]})") + "]}]";
 }
 
 std::string ManyInstances(int count) {

@@ -3,8 +3,14 @@
 #include <VORNKel/EntityDataImpl.h>
 #include <VORNKel/MappingDataImpl.h>
 #include <VORNKel/MfgDataImpl.h>
+#include <VORNKel/MultiProcessSpooler.h>
 #include <VORNKel/PMIDataImpl.h>
+#include <VORNKel/PartDocument.h>
 #include <VORNKel/ProductStructureDataImporter.h>
+#include <VORNKel/VizImportResult.h>
+#include <VORNKel/VizPSData.h>
+#include <VORNKelModeler/Exporters.h>
+#include <VORNKelModeler/VisualizationImporter.h>
 #include <VORNMultiProc/Streams.h>
 
 #include "benchmarks/Figures.h"
@@ -22,13 +28,8 @@ struct Workload {
   int small_count = 10'000;
 };
 
-std::string Faces(int count) {
-  return R"("bodies": [{"id": "b", "faces": [)" +
-         Repeat(count, R"({"id": "f#", "name": "Face #", "persistentNames": ["Pad.#"]})") + "]}]";
-}
-
 std::string Holes(int count) {
-  return Faces(count) + R"(, "manufacturing": [)" +
+  return ManyFaces(count) + R"(, "manufacturing": [)" +
          Repeat(count, R"({"type": "simpleHole", "name": "Hole #", "diameter": 8, "depth": 20,
                            "linked": ["f#"], "topLimits": ["f#"]})") +
          "]";
@@ -41,7 +42,7 @@ std::string PMI(int count) {
          R"(]}], "captures": [{"annotations": [)" + Repeat(count, R"("d#")") + "]}]}]}";
 }
 
-std::string Annotations(int count) { return Faces(count) + "," + PMI(count); }
+std::string Annotations(int count) { return ManyFaces(count) + "," + PMI(count); }
 
 std::string PathEntities(int count) {
   return ManyInstances(count) + R"(, "partEntities": [)" +
@@ -50,11 +51,95 @@ std::string PathEntities(int count) {
 
 std::string AssemblyAnnotations(int count) { return PathEntities(count) + "," + PMI(count); }
 
+std::string AssemblyLinks(int count) {
+  return ManyInstances(count) +
+         R"(, "name": "Top", "scene": {"references": [{"definition": "Top", "captures": [{"bodies": [)" +
+         Repeat(count, R"("Top!i#!b")") + "]}]}]}";
+}
+
+std::string SceneNodes(int count) {
+  return R"("scene": {"root": {"type": "Root", "children": [{"type": "Geometry", "children": [)" +
+         Repeat(count, R"({"type": "Mesh", "translation": [#, 0, 0], "mesh": {"faces": [
+             {"points": [0, 0, 0, 1, 0, 0, 0, 1, 0], "polygons": [{"indices": [0, 1, 2]}]}]}})") +
+         "]}]}}";
+}
+
+template <class T>
+using Held = VORNUseCountedHolder<T>;
+
 double ImportAssembly(Host& host, const VORNString& path, int count) {
   return Seconds([&] {
     VORNKelInputProductStructure product;
     host.Import(path, product);
     Check(product.GetRootInstancesCount() == count, "instances are missing");
+  });
+}
+
+enum class Stage { Mirror, Export };
+
+template <Stage stage>
+double BuildAssembly(Host& host, const VORNString& path, int) {
+  VORNKelInputProductStructure product;
+  modeler::Builder builder(product, host.Import(path, product));
+  const double mirroring = Seconds([&] { builder.Initialize(); });
+  if (stage == Stage::Mirror) return mirroring;
+  return Seconds([&] {
+    const Held<VORNKelOutputProductStructure> output =
+        builder.Finalize(host.policy, VORNKelRep::Mechanical);
+    VORNKelProductStructureExporter().Export(*output, host.PathOf("out.vkel"));
+  });
+}
+
+double QueueParts(Host& host, const VORNString& path, int) {
+  VORNKelInputProductStructure product;
+  host.Import(path, product);
+  VORNKelMultiProcessSpooler spooler(product);
+  return Seconds([&] {
+    Check(spooler.InitiateConversion(VORNKelRep::Mechanical) && !spooler.IsComplete(),
+          "nothing was queued");
+  });
+}
+
+double SpoolBatch(Host& host, const VORNString& path, int) {
+  VORNKelInputProductStructure product;
+  host.Import(path, product);
+  return Seconds([&] { Spool(host, product, 2).ImportAll(); });
+}
+
+double ResolveLinks(Host& host, const VORNString& path, int count) {
+  return Seconds([&] {
+    VORNKelInputProductStructure product;
+    host.Import(path, product);
+    const Held<VORNKelVizPSImportResultImpl> result =
+        modeler::AssemblyVisualizationImporter().Import(product);
+    const Held<VORNKelVizPSReferenceIterImpl> references =
+        result->GetVisualizationPSData()->GetPSReferenceIterator();
+    VORNVisualizationAsmReference* reference = nullptr;
+    VORNVisualizationCapture* capture = nullptr;
+    references->GetArray()->GetReference(0, reference);
+    reference->scene.captures->GetCapture(0, capture);
+    Check(capture->AccessBodyArray()->at(count - 1).GetPIDType() ==
+              VORNPersistentID::PIDType::Instance,
+          "links are unresolved");
+  });
+}
+
+/// Imports a part's scene, sends it through its record, and walks what arrives.
+double ImportAndSendScene(Host& host, const VORNString& path, int count) {
+  return Seconds([&] {
+    VORNKelInputProductStructure product;
+    host.Import(path, product);
+    VORNKelPartDocument part = product.GetUniqueReference(0).GetDocument();
+    VORNIPCOutStream out;
+    out << *Held<VORNKelVizImportResultImpl>(modeler::VisualizationImporter().Import(part));
+    VORNIPCInStream in(out.GetBytes());
+    VORNKelVizImportResultImpl received;
+    in >> received;
+
+    int nodes = 0;
+    const Held<VORNKelVizNodeIterImpl> walk = received.GetVisualizationData()->GetSceneIterator();
+    while (walk->Next()) ++nodes;
+    Check(nodes > count, "nodes are missing");
   });
 }
 
@@ -109,10 +194,18 @@ double ImportAssemblyPMI(Host& host, const VORNString& path, int count) {
 constexpr Workload kWorkloads[] = {
     {"importing an assembly, by instances", ManyInstances, ImportAssembly},
     {"importing an assembly, by unique parts", ManyParts, ImportAssembly},
-    {"entity data and ID mapping, by faces", Faces, ImportAndSendPart<CountFaces>},
+    {"mirroring an assembly, by instances", ManyInstances, BuildAssembly<Stage::Mirror>},
+    {"mirroring an assembly, by unique parts", ManyParts, BuildAssembly<Stage::Mirror>},
+    {"exporting an assembly, by instances", ManyInstances, BuildAssembly<Stage::Export>},
+    {"exporting an assembly, by unique parts", ManyParts, BuildAssembly<Stage::Export>},
+    {"queuing parts on a converter manager", ManyParts, QueueParts},
+    {"building and spooling a batch", ManyParts, SpoolBatch, 1'000},
+    {"entity data and ID mapping, by faces", ManyFaces, ImportAndSendPart<CountFaces>},
     {"holes, each linked to its own faces", Holes, ImportAndSendPart<CountHoles>},
     {"annotations", Annotations, ImportAndSendPart<CountAnnotations>},
     {"assembly PMI, by path entities", AssemblyAnnotations, ImportAssemblyPMI},
+    {"visualization links, by path entities", AssemblyLinks, ResolveLinks},
+    {"scene nodes", SceneNodes, ImportAndSendScene},
 };
 
 double TimeRatio(const Workload& workload) {
