@@ -1,5 +1,6 @@
 #include <vector>
 
+#include <VORNVisualizationRep/Exporter.h>
 #include <VORNVisualizationRep/SceneGraph.h>
 
 #include <gmock/gmock.h>
@@ -33,6 +34,46 @@ TEST(VisualizationRep, NormalsStayPerpendicularAndOutward) {
   std::vector<float> normals = {1, 1, 0, 0, 0, 0};
   Scale(-4, 3, 10).TurnNormals(normals);
   EXPECT_THAT(normals, ElementsAre(FloatEq(-0.6F), FloatEq(0.8F), 0, 0, 0, 0));
+}
+
+TEST(VisualizationRep, AnnotationsBesideGeneratedGeometryKeepWhatTheirRootGaveThem) {
+  using Node = VORNDefaultVisualizationSceneGraphNode;
+  const auto pmi = VORNMakeHolder<Node>();
+  pmi->SetTransform(new Transform(Scale(2, 1, 0)));
+  const auto attributes = VORNMakeHolder<VORNDefaultVisualizationAttributes>();
+  const auto source_root = VORNMakeHolder<Node>();
+  source_root->SetAttributes(attributes);
+  source_root->SetTransform(new Transform(Scale(1, 1, 10)));
+  source_root->AddChild(pmi);
+  const auto generated_root = VORNMakeHolder<Node>();
+  generated_root->AddChild(new Node);
+  const auto scene_of = [](const VORNVisualizationSceneGraphNodeHandle& root) {
+    vorn::viz::Scene scene;
+    scene.root = root;
+    return scene;
+  };
+  VORNDefaultVisualizationExporter source(nullptr, scene_of(source_root));
+  VORNDefaultVisualizationExporter generated(nullptr, scene_of(generated_root));
+
+  VORNPMIGeneratedBRepVizExporter both(nullptr, &generated, source);
+  const VORNVisualizationSceneGraphNodeHandle root = VORNVizUtils::GetScene(both).root;
+  VORNVisualizationAttributes* kept = nullptr;
+  root->GetAttributes(kept);
+  EXPECT_EQ(kept, attributes.get());
+
+  // Where the point (1, 0, 0) of each child of the root comes to lie.
+  std::vector<float> places;
+  VORNVisualizationSceneGraphNode* child = nullptr;
+  for (int i = 0; root->GetChildAt(i, child).IsSuccess(); ++i) {
+    std::vector<float> point = {1, 0, 0};
+    for (const VORNVisualizationSceneGraphNode* node : {child, root.get()}) {
+      if (VORNVisualizationTransform* own = nullptr; node->GetTransform(own).IsSuccess()) {
+        Transform(*own).MovePoints(point);
+      }
+    }
+    places.push_back(point[0]);
+  }
+  EXPECT_THAT(places, ElementsAre(1, 12));
 }
 
 TEST(VisualizationRep, RefusesWhatCannotBeHeld) {

@@ -167,6 +167,23 @@ TEST_F(VizSceneIterator, ALeafLosesATransformThatItsGroupUndoes) {
   EXPECT_EQ(Describe(Find(data_, NodeType::Mesh).at(0)), "Mesh\n");
 }
 
+TEST_F(VizSceneIterator, AMovedLeafLosesTheBoundsOfItsOldPlace) {
+  const auto group = Add(root_, {NodeType::Group});
+  VORNDefaultVisualizationSceneGraphNodeHandle source;
+  Add(*group, {NodeType::Mesh})->GetSceneNode(source);
+  source->SetBoundingVolume(new VORNDefaultVisualizationBoundingVolume);
+  const auto has_bounds = [this] {
+    VORNVisualizationSceneGraphNodeHandle leaf;
+    Find(data_, NodeType::Mesh).at(0).GetSceneNode(leaf);
+    VORNVisualizationBoundingVolume* bounds = nullptr;
+    return leaf->GetBoundingVolume(bounds).IsSuccess();
+  };
+
+  EXPECT_TRUE(has_bounds());
+  Hold(group->AddTransform())->SetData(kIdentity, kX);
+  EXPECT_FALSE(has_bounds());
+}
+
 TEST_F(VizSceneIterator, OnlyALeafWithAttributesInheritsThoseOfItsGroups) {
   const auto group = Add(root_, {NodeType::Group});
   const auto shared = Hold(group->AddAttributes());

@@ -1,5 +1,6 @@
 #include <array>
 #include <set>
+#include <utility>
 
 #include <VORNKel/Viz2DTextBuilder.h>
 #include <VORNKel/VizNodeTypesUtil.h>
@@ -11,6 +12,7 @@
 namespace vornkel::test {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 
@@ -257,6 +259,20 @@ TEST(VizScene, AFaceLendsItsUVSets) {
   EXPECT_EQ(face.GetAllTextureUVSets(sets), 2);
 }
 
+TEST(VizScene, ValuesThatOnlyASourceCanGiveReadInTheirOrder) {
+  const auto line = VORNMakeHolder<VORNDefaultVisualizationLineAttribute>();
+  line->SetLinePattern(0xF0F0, 3);
+  unsigned short pattern = 0, repeat = 0;
+  EXPECT_TRUE(VORNKelVizLineAttributeImpl(line).GetLinePattern(pattern, repeat));
+  EXPECT_THAT((std::array{pattern, repeat}), ElementsAre(0xF0F0, 3));
+
+  const auto capture = VORNMakeHolder<VORNDefaultVisualizationCapture>();
+  capture->SetClippingPlaneCoefficients(1, 2, 3, 4);
+  float a = 0, b = 0, c = 0, d = 0;
+  EXPECT_TRUE(VORNKelVizCaptureImpl(capture).GetClippingPlaneCoefficients(a, b, c, d));
+  EXPECT_THAT((std::array{a, b, c, d}), ElementsAre(1, 2, 3, 4));
+}
+
 TEST(VizScene, AnEntitysTextWinsOverItsNumber) {
   VORNDefaultVisualizationEntityID entity;
   VORNString text = "untouched";
@@ -290,6 +306,23 @@ TEST(VizMaterial, AnIDThatCannotBeReadIsNoSuccessAndCopiedAttributesHaveNoIterat
   EXPECT_FALSE(attributes.GetMaterialID(id));
   EXPECT_FALSE(Hold(attributes.GetMaterialIterator())->Next());
   EXPECT_EQ(VORNKelVizAttributesImpl(attributes).GetMaterialIterator(), nullptr);
+}
+
+TEST(VizMaterial, EachChannelHasItsOwnTextures) {
+  using Source = VORNDefaultVisualizationMaterial;
+  using Material = VORNKelVizMaterialImpl;
+  const std::pair<decltype(&Source::AddAmbientTexture),
+                  decltype(&Material::GetAmbientTextureIterator)>
+      channels[] = {{&Source::AddAmbientTexture, &Material::GetAmbientTextureIterator},
+                    {&Source::AddDiffuseTexture, &Material::GetDiffuseTextureIterator},
+                    {&Source::AddSpecularTexture, &Material::GetSpecularTextureIterator},
+                    {&Source::AddEmissiveTexture, &Material::GetEmissiveTextureIterator},
+                    {&Source::AddBlendingTexture, &Material::GetBlendingTextureIterator}};
+  for (const auto& [add, get] : channels) {
+    const auto source = VORNMakeHolder<Source>();
+    (*source.*add)(new VORNDefaultVisualizationTexture);
+    EXPECT_EQ(Hold((Material(source).*get)())->GetCount(), 1);
+  }
 }
 
 TEST(VizMaterial, ATextureGivesDefaultsOrFalseForWhatItLacks) {

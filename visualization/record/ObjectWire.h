@@ -3,10 +3,8 @@
 // A kind of object still states its fields once, for both directions:
 //
 //   template <class Wire>
-//   void Transfer(Wire& wire, Side<Wire, VORNVisualizationFont, VORNDefaultVisualizationFont>&
-//   font) {
-//     Optional(wire, font, &VORNVisualizationFont::GetFontName,
-//     &VORNDefaultVisualizationFont::SetFontName);
+//   void Transfer(Wire& wire, Side<Wire, Interface, Default>& font) {
+//     Optional(wire, font, &Interface::GetFontName, &Default::SetFontName);
 //   }
 //
 // `Transfer` must be declared in this namespace itself, where the helpers below look for it.

@@ -6,6 +6,7 @@
 namespace {
 
 using Node = VORNVisualizationSceneGraphNode;
+using Transform = VORNDefaultVisualizationTransform;
 using vorn::viz::Get;
 
 std::vector<Node*> ChildrenOf(const Node* node) {
@@ -47,17 +48,24 @@ Contents ContentsOf(VORNVisualizationExporter& exporter) {
   return contents;
 }
 
-VORNVisualizationSceneGraphNodeHandle Scaled(Node& node, float factor) {
-  if (factor == 1) return &node;
+Transform TransformOf(const Node* node) {
+  VORNVisualizationTransform* own = nullptr;
+  return node && node->GetTransform(own).IsSuccess() ? Transform(*own) : Transform();
+}
+
+Transform Scaling(float factor) {
   const float matrix[3][3] = {{factor, 0, 0}, {0, factor, 0}, {0, 0, factor}};
   const float origin[3] = {};
-  VORNDefaultVisualizationTransform scaling;
+  Transform scaling;
   scaling.SetTransform(matrix, origin);
-  if (VORNVisualizationTransform* own = nullptr; node.GetTransform(own).IsSuccess()) {
-    scaling = VORNDefaultVisualizationTransform(*own) * scaling;
-  }
+  return scaling;
+}
+
+/// `node`, or a copy of it, with `placement` applied after its own transform.
+VORNVisualizationSceneGraphNodeHandle Placed(Node& node, const Transform& placement) {
+  if (placement.IsIdentity()) return &node;
   const auto copy = VORNMakeHolder<VORNDefaultVisualizationSceneGraphNode>(node);
-  copy->SetTransform(new VORNDefaultVisualizationTransform(scaling));
+  copy->SetTransform(new Transform(TransformOf(&node) * placement));
   return copy;
 }
 
@@ -119,9 +127,18 @@ VORNPMIGeneratedBRepVizExporter::VORNPMIGeneratedBRepVizExporter(
 
   const auto root = VORNMakeHolder<VORNDefaultVisualizationSceneGraphNode>();
   root->SetName(Node::VORN_VIS_NODE_ROOT);
-  for (Node* child : ChildrenOf(geometry.root.get())) root->AddChild(Scaled(*child, factor));
+  if (VORNVisualizationAttributes* attributes = nullptr;
+      scene_.root && scene_.root->GetAttributes(attributes).IsSuccess()) {
+    root->SetAttributes(attributes);
+  }
+
+  // The two old roots may be placed differently, so their transforms go down to their children.
+  const Transform for_geometry = TransformOf(geometry.root.get()) * Scaling(factor);
+  for (Node* child : ChildrenOf(geometry.root.get())) root->AddChild(Placed(*child, for_geometry));
+  const Transform for_annotations = TransformOf(scene_.root.get());
   for (Node* child : ChildrenOf(scene_.root.get())) {
-    if (!IsNamed(*child, Node::VORN_VIS_NODE_GEOMETRY)) root->AddChild(child);
+    if (IsNamed(*child, Node::VORN_VIS_NODE_GEOMETRY)) continue;
+    root->AddChild(Placed(*child, for_annotations));
   }
   scene_.root = root;
 }
