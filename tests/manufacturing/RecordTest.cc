@@ -32,7 +32,18 @@ Bytes IDs(T... numbers) {
   return BytesOf(static_cast<int>(sizeof...(numbers)), TargetID(numbers)...);
 }
 
-enum Block { kSimple, kTaper, kBore, kDrill, kSink, kInternal, kExternal, kOther, kResult, kBlocks };
+enum Block {
+  kSimple,
+  kTaper,
+  kBore,
+  kDrill,
+  kSink,
+  kInternal,
+  kExternal,
+  kOther,
+  kResult,
+  kBlocks
+};
 
 /// A store with one item.
 Bytes StoreOf(Block block, const Bytes& item) {

@@ -170,30 +170,30 @@ class Description {
   }
 
   void AddOwn(const VORNKelMfgCounterBoreHoleData& hole) {
-  using Data = VORNKelMfgCounterBoreHoleData;
-  Value("d", hole, &Data::GetHoleCounterBoreDiameter);
-  Value("max", hole, &Data::GetHoleCounterBoreDiameterMaxTolerance);
-  Value("min", hole, &Data::GetHoleCounterBoreDiameterMinTolerance);
-  Value("depth", hole, &Data::GetHoleCounterBoreDepth);
-}
+    using Data = VORNKelMfgCounterBoreHoleData;
+    Value("d", hole, &Data::GetHoleCounterBoreDiameter);
+    Value("max", hole, &Data::GetHoleCounterBoreDiameterMaxTolerance);
+    Value("min", hole, &Data::GetHoleCounterBoreDiameterMinTolerance);
+    Value("depth", hole, &Data::GetHoleCounterBoreDepth);
+  }
 
   void AddOwn(const VORNKelMfgCounterDrillHoleData& hole) {
-  using Data = VORNKelMfgCounterDrillHoleData;
-  Value("d", hole, &Data::GetHoleCounterDrillDiameter);
-  Value("max", hole, &Data::GetHoleCounterDrillDiameterMaxTolerance);
-  Value("min", hole, &Data::GetHoleCounterDrillDiameterMinTolerance);
-  Value("depth", hole, &Data::GetHoleCounterDrillDepth);
-  Value("sink", hole, &Data::GetHoleCounterDrillSinkDiameter);
-  Value("angle", hole, &Data::GetHoleCounterDrillTaperAngleDegrees);
-}
+    using Data = VORNKelMfgCounterDrillHoleData;
+    Value("d", hole, &Data::GetHoleCounterDrillDiameter);
+    Value("max", hole, &Data::GetHoleCounterDrillDiameterMaxTolerance);
+    Value("min", hole, &Data::GetHoleCounterDrillDiameterMinTolerance);
+    Value("depth", hole, &Data::GetHoleCounterDrillDepth);
+    Value("sink", hole, &Data::GetHoleCounterDrillSinkDiameter);
+    Value("angle", hole, &Data::GetHoleCounterDrillTaperAngleDegrees);
+  }
 
   void AddOwn(const VORNKelMfgCounterSinkHoleData& hole) {
-  using Data = VORNKelMfgCounterSinkHoleData;
-  Value("d", hole, &Data::GetHoleCounterSinkDiameter);
-  Value("max", hole, &Data::GetHoleCounterSinkDiameterMaxTolerance);
-  Value("min", hole, &Data::GetHoleCounterSinkDiameterMinTolerance);
-  Value("angle", hole, &Data::GetHoleCounterSinkTaperAngleDegrees);
-}
+    using Data = VORNKelMfgCounterSinkHoleData;
+    Value("d", hole, &Data::GetHoleCounterSinkDiameter);
+    Value("max", hole, &Data::GetHoleCounterSinkDiameterMaxTolerance);
+    Value("min", hole, &Data::GetHoleCounterSinkDiameterMinTolerance);
+    Value("angle", hole, &Data::GetHoleCounterSinkTaperAngleDegrees);
+  }
 
   static std::string Place(const VORNKelMfgPatternInstanceIndexData& instance) {
     int i = 0, j = 0;
