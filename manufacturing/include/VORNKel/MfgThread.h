@@ -79,18 +79,18 @@ class VORNKEL_API VORNKelMfgHoleThread : public VORNKelMfgThreading {
  public:
   using Data = VORNKelMfgHoleThreadData;
 
-  explicit VORNKelMfgHoleThread(Data& thread) : VORNKelMfgThreading(thread) {}
+  explicit VORNKelMfgHoleThread(Data& thread) : VORNKelMfgThreading(thread), thread_(&thread) {}
 
-  bool SetThreadStandard(const VORNString& standard) { return Set(thread().standard_, standard); }
+  bool SetThreadStandard(const VORNString& standard) { return Set(thread_->standard_, standard); }
   bool SetThreadDiameterMaxTolerance(double tolerance) {
-    return Set(thread().max_tolerance_, tolerance);
+    return Set(thread_->max_tolerance_, tolerance);
   }
   bool SetThreadDiameterMinTolerance(double tolerance) {
-    return Set(thread().min_tolerance_, tolerance);
+    return Set(thread_->min_tolerance_, tolerance);
   }
 
  private:
-  Data& thread() const { return static_cast<Data&>(data()); }
+  Data* thread_;
 };
 
 /// A thread that stands on its own, inside or outside a cylinder.
@@ -117,14 +117,14 @@ class VORNKEL_API VORNKelMfgThread : public VORNKelMfgThreading {
  public:
   using Data = VORNKelMfgThreadData;
 
-  explicit VORNKelMfgThread(Data& thread) : VORNKelMfgThreading(thread) {}
+  explicit VORNKelMfgThread(Data& thread) : VORNKelMfgThreading(thread), thread_(&thread) {}
 
-  bool SetSupportDiameter(double diameter) { return Set(thread().support_diameter_, diameter); }
-  bool SetSupportDepth(double depth) { return Set(thread().support_depth_, depth); }
+  bool SetSupportDiameter(double diameter) { return Set(thread_->support_diameter_, diameter); }
+  bool SetSupportDepth(double depth) { return Set(thread_->support_depth_, depth); }
   bool SetThreadBottomType(VORNKelMfgThreadBottomType type) {
-    return Set(thread().bottom_type_, type);
+    return Set(thread_->bottom_type_, type);
   }
 
  private:
-  Data& thread() const { return static_cast<Data&>(data()); }
+  Data* thread_;
 };
