@@ -27,6 +27,15 @@ int Count(Source& source, Query query, const Owner&... owner) {
   return (source.*query)(owner..., count).IsSuccess() ? std::max(count, 0) : 0;
 }
 
+/// What a count query gives, even when it fails: a source that could read only some members of a
+/// set still lists those.
+template <class Query, class Owner>
+int CountGiven(Source& source, Query query, const Owner& owner) {
+  int count = 0;
+  (source.*query)(owner, count);
+  return count;
+}
+
 /// A fraction as a channel, truncated. What does not fit, at either end, gives the full channel.
 unsigned ToChannel(double fraction) {
   constexpr unsigned kFull = 255;
@@ -80,7 +89,7 @@ void ReadLayerFilter(Source& source, const VORNIdentifier& source_filter,
   source.GetLayerFilterType(source_filter, type);
   filter.SetAttributes(name, VORKelMiscLayerFilterType{type}, current);
 
-  const int count = Count(source, &Source::GetNumberOfLayersInLayerFilter, source_filter);
+  const int count = CountGiven(source, &Source::GetNumberOfLayersInLayerFilter, source_filter);
   for (int i = 0; i < count; ++i) {
     int id = kNoLayer;
     source.GetIthLayerInLayerFilter(source_filter, i, id);
@@ -271,7 +280,8 @@ void VORNKelDocFeatureImporter::ImportSelectionSets() {
     source_->GetSelectionSetState(source_set, state);
     set.SetAttributes(name, state);
 
-    const int entity_count = Count(*source_, &Source::GetNoEntitiesForSelectionSet, source_set);
+    const int entity_count =
+        CountGiven(*source_, &Source::GetNoEntitiesForSelectionSet, source_set);
     for (int j = 0; j < entity_count; ++j) {
       VORNIdentifier entity;
       source_->GetIthEntityFromSelectionSet(source_set, j, entity);
@@ -322,7 +332,7 @@ VORNResult VORNKelDocFeatureImporter::ImportLayersFromExporter() {
 void VORNKelDocFeatureImporter::ImportLayerEntities(VORNKelMiscLayerData& layer) {
   const VORNRepLinker* linker = GetTargetLinker();
   const int count =
-      linker ? Count(*source_, &Source::GetNumberOfEntitiesInLayer, layer.GetID()) : 0;
+      linker ? CountGiven(*source_, &Source::GetNumberOfEntitiesInLayer, layer.GetID()) : 0;
   for (int i = 0; i < count; ++i) {
     VORNIdentifier entity;
     if (source_->GetIthEntityInLayer(layer.GetID(), i, entity).IsFailure()) continue;

@@ -8,7 +8,7 @@
 #include <VORNVeltrax/Events.h>
 #include <VORNVeltrax/RepLinker.h>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "tests/support/MiscData.h"
 #include "tests/support/Records.h"
@@ -40,21 +40,21 @@ struct SilentSource : VORNDocumentFeatureExporter {
   SilentSource() : VORNDocumentFeatureExporter(nullptr) {}
 };
 
-/// Announces two of each kind, and gives little of them.
+/// Announces some of each kind, and gives little of them.
 struct FailingSource : SilentSource {
   VORNResult GetAttributeExporter(VORNAttributeExporter*& out) override {
     return Give(&attributes, out);
   }
   VORNResult GetNumberOfReferenceAxisSystems(int& count) override { return Give(2, count); }
-  VORNResult GetNumberOfSelectionSets(int& count) override { return Give(2, count); }
-  VORNResult GetNumberOfLayers(int& count) override { return Give(2, count); }
-  VORNResult GetNumberLayerFilters(int& count) override { return Give(2, count); }
-  VORNResult GetNumberOfGroups(int& count) override { return Give(2, count); }
-  VORNResult GetNumberOfUserProperties(int& count) override { return Give(2, count); }
-  VORNResult GetNumberOfNotes(int& count) override { return Give(2, count); }
+  VORNResult GetNumberOfSelectionSets(int& count) override { return Give(3, count); }
+  VORNResult GetNumberOfLayers(int& count) override { return Give(7, count); }
+  VORNResult GetNumberLayerFilters(int& count) override { return Give(6, count); }
+  VORNResult GetNumberOfGroups(int& count) override { return Give(1, count); }
+  VORNResult GetNumberOfUserProperties(int& count) override { return Give(9, count); }
+  VORNResult GetNumberOfNotes(int& count) override { return Give(8, count); }
   VORNResult GetNumberOfMaterialPropertyParams(int& count) override { return Give(2, count); }
-  VORNResult GetNumberOfSymmetryData(int& count) override { return Give(2, count); }
-  VORNResult GetNumberOfDisplaySets(int& count) override { return Give(2, count); }
+  VORNResult GetNumberOfSymmetryData(int& count) override { return Give(4, count); }
+  VORNResult GetNumberOfDisplaySets(int& count) override { return Give(5, count); }
 
   VORNResult GetIthLayerFilter(int index, VORNIdentifier&) override {
     return index == 1 ? kSuccess : kFailure;
@@ -66,11 +66,24 @@ struct FailingSource : SilentSource {
     return Give(5, index);
   }
   VORNResult GetIthDisplaySet(int& index, DisplaySet& set) override {
-    set.first.first = "Second";
+    set.first.first = "Moved";
     return Give(index + 1, index);
   }
 
   VORNAttributeExporter attributes;
+};
+
+/// Its layer and its selection sets can name one face.
+struct OneFaceSource : FailingSource {
+  VORNIdentifier Face() { return {this, "Face"}; }
+  VORNResult GetIthLayer(int, int& layer) override { return Give(0, layer); }
+  VORNResult GetIthEntityInLayer(int, int, VORNIdentifier& out) override {
+    return Give(Face(), out);
+  }
+  VORNResult GetIthEntityFromSelectionSet(const VORNIdentifier&, int,
+                                          VORNIdentifier& out) override {
+    return Give(Face(), out);
+  }
 };
 
 struct Importer : VORNKelDocFeatureImporter {
@@ -111,14 +124,23 @@ struct EntityEvents : VORCEventListener {
   void HandleEvent(const VORCEvent& event) override {
     if (const auto* end = dynamic_cast<const VORNEndTranslateEntityEvent*>(&event)) {
       has_target.push_back(end->GetTarget().IsValid());
+      results.push_back(end->GetResult());
     }
   }
 
   std::vector<bool> has_target;
+  std::vector<VORNResult> results;
 };
 
 class DocFeatureImporter : public testing::Test {
  protected:
+  /// Records that the entity `made` came from `source`.
+  void Link(const VORNIdentifier& source, const VORNPersistentID& made) {
+    VORNDefaultRepLinker* linker = nullptr;
+    target_.GetRepLinker(linker, true);
+    linker->AddLink(source, {&made, "Face", &importer_});
+  }
+
   Document target_;
   Importer importer_{&target_};
 };
@@ -155,13 +177,71 @@ TEST_F(DocFeatureImporter, ItemsThatFailLeaveTheirSlotsAndDoNotFailTheImport) {
   EXPECT_EQ(importer_.Import(&source), kSuccess);
 
   EXPECT_EQ(Describe(importer_.store),
-            (Lines{"filter Other [-1]", "selection []", "selection []", "group []", "group []",
-                   "material of the part [] [] from []", "display Second []"}));
+            (Lines{"filter Other [-1]", "selection []", "selection []", "selection []", "group []",
+                   "material of the part [] [] from []", "display Moved []", "display Moved []"}));
   EXPECT_EQ(events.has_target, (std::vector{false, false}));
   EXPECT_EQ(importer_.Summary(),
-            (Lines{"Groups 2", "Working Coordinate Systems 2", "Symmetries 2", "Selection Sets 2",
-                   "Display Sets 2", "Layer Filters 2", "Layers 2", "Materials 1",
-                   "Note Parameters 2", "User Properties 2"}));
+            (Lines{"Groups 1", "Working Coordinate Systems 2", "Symmetries 4", "Selection Sets 3",
+                   "Display Sets 5", "Layer Filters 6", "Layers 7", "Materials 1",
+                   "Note Parameters 8", "User Properties 9"}));
+}
+
+TEST_F(DocFeatureImporter, ACoordinateSystemWithoutAStateIsKeptAndItsEventTellsOfTheFailure) {
+  struct : FailingSource {
+    VORNResult GetReferenceAxisSystemAt(int, VORNIdentifier& out) override {
+      return Give({this, "System"}, out);
+    }
+    VORNResult GetTransformFromReferenceAxisSystem(const VORNIdentifier&, double*,
+                                                   double&) override {
+      return calls++ == 0 ? kSuccess : kFailure;
+    }
+    int calls = 0;
+  } source;
+  const EntityEvents events;
+  EXPECT_EQ(importer_.Import(&source), kSuccess);
+  EXPECT_EQ(events.has_target, (std::vector{true, false}));
+  EXPECT_EQ(events.results, (std::vector<VORNResult>{VORNResult::NotHandled, kFailure}));
+}
+
+TEST_F(DocFeatureImporter, ASetThatIsReadOnlyInPartKeepsTheMembersThatWereRead) {
+  struct : OneFaceSource {
+    static VORNResult OneOfSeveral(int& count) {
+      count = 1;
+      return kFailure;
+    }
+    VORNResult GetNoEntitiesForSelectionSet(const VORNIdentifier&, int& count) override {
+      return OneOfSeveral(count);
+    }
+    VORNResult GetNumberOfEntitiesInLayer(int, int& count) override { return OneOfSeveral(count); }
+    VORNResult GetNumberOfLayersInLayerFilter(const VORNIdentifier&, int& count) override {
+      return OneOfSeveral(count);
+    }
+  } source;
+  const VORNPersistentID face = TargetID(1);
+  Link(source.Face(), face);
+
+  EXPECT_EQ(importer_.Import(&source), kSuccess);
+  EXPECT_THAT(Describe(importer_.store),
+              testing::IsSupersetOf({"layer 0 [#1]", "filter Other [-1]", "selection [#1]"}));
+}
+
+TEST_F(DocFeatureImporter, AGroupInAGroupIsLeftOutEvenWhenSomethingWasMadeFromIt) {
+  struct : OneFaceSource {
+    VORNIdentifier Group() { return {&attributes, VORNDocumentFeatureTypeGroup}; }
+    VORNResult GetIthGroup(int, VORNIdentifier& out) override { return Give(Group(), out); }
+    VORNResult GetNoEntitiesInGroup(const VORNIdentifier&, int& count) override {
+      return Give(2, count);
+    }
+    VORNResult GetIthEntityFromGroup(const VORNIdentifier&, int i, VORNIdentifier& out) override {
+      return Give(i == 0 ? Group() : Face(), out);
+    }
+  } source;
+  const VORNPersistentID face = TargetID(1), group = TargetID(2);
+  Link(source.Face(), face);
+  Link(source.Group(), group);
+
+  EXPECT_EQ(importer_.Import(&source), kSuccess);
+  EXPECT_THAT(Describe(importer_.store), testing::Contains("group [#1]"));
 }
 
 TEST_F(DocFeatureImporter, ALayerThatCameWithTheBodiesKeepsItsEntities) {
@@ -183,9 +263,7 @@ TEST_F(DocFeatureImporter, ALayerThatCameWithTheBodiesKeepsItsEntities) {
     }
   } importer(&target_);
   const VORNPersistentID face = TargetID(2);
-  VORNDefaultRepLinker* linker = nullptr;
-  target_.GetRepLinker(linker, true);
-  linker->AddLink({&source, "Face"}, {&face, "Face", &importer});
+  Link({&source, "Face"}, face);
 
   EXPECT_EQ(importer.Import(&source), kSuccess);
   EXPECT_EQ(Describe(importer.store), (Lines{"layer 10 N [#1]", "layer 11 N [#2]"}));
