@@ -1,3 +1,5 @@
+#include <array>
+
 #include <VORNBase/Exception.h>
 #include <VORNBase/ScopeExit.h>
 #include <VORNBoundaryRep/BRepExporter.h>
@@ -8,12 +10,15 @@
 #include <VORNKel/PartDocument.h>
 #include <VORNKelModeler/Model.h>
 #include <VORNKelModeler/PartImporter.h>
+#include <VORNVeltrax/Events.h>
+#include <VORNVeltrax/RepLinker.h>
 
 #include <gmock/gmock.h>
 
 #include "tests/support/EndToEnd.h"
 #include "tests/support/Policies.h"
 #include "tests/support/Records.h"
+#include "tests/support/ScopedVariable.h"
 
 namespace vornkel::test {
 namespace {
@@ -32,6 +37,11 @@ const std::string kBracket = Document(R"(
     "vertices": [{"id": "corner", "hidden": true}]}],
   "freeCurves": [{"id": "axis", "name": "Axis"}],
   "pmi": {}, "miscData": {"layers": [{"number": 1}]})");
+
+struct OpenImporter : modeler::PartImporter {
+  using PartImporter::GetBRepDocument;
+  using PartImporter::ImportBase;
+};
 
 class PartImport : public EndToEndTest {
  protected:
@@ -117,10 +127,7 @@ TEST_F(PartImport, TheWalksOverTheSourcesBodiesFindWhatTheLinkersWalkFinds) {
     using VORNKelEntityDataImpl::InitializeTopologicalBodiesEntityData;
     using VORNKelEntityDataImpl::InitializeTopologicalFreeEntityData;
   } walker;
-  struct Importer : modeler::PartImporter {
-    using PartImporter::GetBRepDocument;
-    using PartImporter::ImportBase;
-  } importer;
+  OpenImporter importer;
   const VORNKelInputPSReference bracket =
       Import(Write("bracket.vkel", kBracket)).GetUniqueReference(0);
   VORNKelPartDocument document = bracket.GetDocument();
@@ -149,6 +156,91 @@ TEST_F(PartImport, TheWalksOverTheSourcesBodiesFindWhatTheLinkersWalkFinds) {
     source.GetPIDString(sources.emplace_back());
   }
   EXPECT_THAT(sources, ElementsAre("Aa", "BB", "bracket", "corner", "fold", "rim"));
+}
+
+TEST_F(PartImport, LoopsAndAuxiliaryTargetsGetNoInspector) {
+  OpenImporter importer;
+  VORNKelPartDocument document = BracketInAssembly().GetDocument();
+  ASSERT_EQ(importer.ImportBase(VORNKelPolicy(), document), VORNResult::Success);
+  VORNDocument& target = *importer.GetBRepDocument();
+  VORNDefaultRepLinker* linker = nullptr;
+  target.GetRepLinker(linker);
+  const VORNDefaultRepLinker::Link body = linker->GetFullMapping().at(0);
+
+  std::array<modeler::Entity, 3> extra;
+  const auto link_to = [&](int index, const char* type, bool auxiliary) {
+    extra[index].tag = 100 + index;
+    VORNIdentifier made(&extra[index], type, nullptr, body.targets[0].GetClassName());
+    made.SetAuxiliary(auxiliary);
+    linker->AddLink(body.source, made);
+    VORNPersistentID id;
+    EXPECT_TRUE(target.GetPersistentID(made, id));
+    return id;
+  };
+  const VORNPersistentID face = link_to(0, VORNBRepExporter::VORNBRepTypeFace, false);
+  const VORNPersistentID loop = link_to(1, VORNBRepExporter::VORNBRepTypeLoop, false);
+  const VORNPersistentID auxiliary = link_to(2, VORNBRepExporter::VORNBRepTypeFace, true);
+
+  VORNKelEntityDataImpl data;
+  ASSERT_EQ(data.InitializeTopologicalEntityData(&target), VORNResult::Success);
+  EXPECT_NE(data.GetTopologicalEntityInspector(face), nullptr);
+  EXPECT_EQ(data.GetTopologicalEntityInspector(loop), nullptr);
+  EXPECT_EQ(data.GetTopologicalEntityInspector(auxiliary), nullptr);
+}
+
+TEST_F(PartImport, TheBRepOnlySwitchNarrowsOnlyALonePartOfOneFormat) {
+  struct Source : VORNDocument {
+    explicit Source(const char* format) : VORNDocument(true, false), format(format) {}
+    VORNResult GetType(VORNString& type) const override {
+      type = format;
+      return VORNResult::Success;
+    }
+    VORNResult GetSupportedExportRepTypes(VORNRepTypes& types) const override {
+      types.Add(VORNRepType::ProceduralBody);
+      return VORNResult::Success;
+    }
+    const char* format;
+  };
+  struct Substitute : VORNKelPartDocument {
+    Substitute(const VORNKelPartDocument& part, const VORNDocumentHandle& source)
+        : VORNKelPartDocument(part) {
+      InitializeDocument(source);
+    }
+  };
+  const auto requested_of = [&](const char* format, const char* brep_only) {
+    const ScopedVariable variable("VORNRepresentationBRepOnly", VORNString(brep_only));
+    const VORNDocumentHandle source = new Source(format);
+    Substitute document(Import(Write("part.vkel", kBracket)).GetUniqueReference(0).GetDocument(),
+                        source);
+    EXPECT_EQ(OpenImporter().ImportBase(VORNKelPolicy(), document), VORNResult::Success);
+    return source->GetTranslationContext()->GetRepresentations().GetStringDescriptor();
+  };
+
+  const VORNString all = "BRep+PMI+Manufacturing+DocumentFeature+Geometry";
+  EXPECT_EQ(requested_of("proe", "1"), "BRep");
+  EXPECT_EQ(requested_of("proe", "0"), all);
+  EXPECT_EQ(requested_of("other", "1"), all);
+  UseKernel(VORNSystemType::Ordo);
+  EXPECT_EQ(requested_of("other", "0"), all + "+ProceduralBody");
+}
+
+TEST_F(PartImport, AComponentIsAnnouncedOnceAndAsAppendedUnlessItsLogIsAtomic) {
+  struct Listener : VORCEventListener {
+    void HandleEvent(const VORCEvent& event) override {
+      if (const auto* start = dynamic_cast<const VORNStartTranslationTaskEvent*>(&event)) {
+        appended.push_back(start->IsAppended());
+      }
+    }
+    std::vector<bool> appended;
+  };
+  for (const auto mode : {VORNKelLoggingModeType::Atomic, VORNKelLoggingModeType::Append}) {
+    const VORNKelInputPSReference bracket = BracketInAssembly();
+    Listener listener;
+    VORCEventBus::Subscribe(listener);
+    const vorn::ScopeExit unsubscribe([&] { VORCEventBus::Unsubscribe(listener); });
+    EXPECT_TRUE(ImportPart(bracket, LoggingPolicy(scratch_.Path(), "part.log", mode)));
+    EXPECT_THAT(listener.appended, ElementsAre(mode == VORNKelLoggingModeType::Append));
+  }
 }
 
 TEST_F(PartImport, ALoadedPartIsNotConvertedAgain) {

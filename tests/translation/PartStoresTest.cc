@@ -30,6 +30,7 @@ TEST(Mapping, RecordsOnceInitialisedAndTheFirstSourceOfATargetWins) {
   VORNKelMappingDataImpl mapping;
   mapping.AddIdMapping(SourceID("early"), TargetID(1));
   EXPECT_FALSE(mapping.HasData());
+  EXPECT_EQ(mapping.GetNewToOldHashMap(), nullptr);
 
   mapping.InitializeMappingData(0);
   mapping.AddIdMapping(SourceID("split"), TargetID(1));
@@ -40,6 +41,7 @@ TEST(Mapping, RecordsOnceInitialisedAndTheFirstSourceOfATargetWins) {
   ASSERT_TRUE(mapping.FindOriginalId(TargetID(1), source));
   EXPECT_EQ(source, SourceID("split"));
   EXPECT_FALSE(mapping.FindOriginalId(TargetID(3), source));
+  EXPECT_EQ(mapping.GetNewToOldHashMap()->size(), 2U);
   EXPECT_EQ(TargetsOf(mapping, SourceID("split")), (IDs{TargetID(1), TargetID(2)}));
   EXPECT_EQ(TargetsOf(mapping, SourceID("late")), IDs());
 }
@@ -96,6 +98,29 @@ TEST(EntityData, AnIteratorOutlastsARequestForAnother) {
     }
   }
   EXPECT_EQ(pairs, 2);
+}
+
+TEST(EntityData, AnInspectorHeldBeyondItsStoreHasNoOwner) {
+  auto data = VORNMakeHolder<VORNKelEntityDataImpl>();
+  ReadInto(BytesOf(1, TargetID(1), false, false, false, false, 0, 0), *data);
+  const VORNUseCountedHolder<VORNKelTopologicalEntityInspectorData> inspector =
+      data->GetTopologicalEntityInspector(TargetID(1));
+  EXPECT_EQ(inspector->OwningEntityData(), data.get());
+  data = nullptr;
+  EXPECT_EQ(inspector->OwningEntityData(), nullptr);
+}
+
+TEST(EntityData, AListRefusesASecondInspectorForAnID) {
+  using Data = VORNKelTopologicalEntityInspectorData;
+  const auto first = VORNMakeHolder<Data>(nullptr, TargetID(1));
+  const auto second = VORNMakeHolder<Data>(nullptr, TargetID(1));
+  VORNKelTopologicalEntityInspectorHashList list;
+  EXPECT_TRUE(list.Add(first.get()));
+  EXPECT_FALSE(list.Add(second.get()));
+
+  std::unordered_set<Data*> set = {second.get()};
+  list.GetInspectorSet(set);
+  EXPECT_EQ(set, std::unordered_set<Data*>{first.get()});
 }
 
 TEST(Entity, GivesANumberAsText) {

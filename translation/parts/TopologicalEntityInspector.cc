@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <VORNKel/EntityDataImpl.h>
 #include <VORNKel/OptionalValue.h>
 #include <VORNKel/TopologicalEntityInspector.h>
 
@@ -78,6 +79,12 @@ bool VORNKelTopologicalEntityInspectorHashList::GetInspector(
   if (found == by_id_.end()) return false;
   inspector = found->second;
   return true;
+}
+
+void VORNKelTopologicalEntityInspectorHashList::GetInspectorSet(
+    std::unordered_set<VORNKelTopologicalEntityInspectorData*>& set) const {
+  set.clear();
+  for (const auto& inspector : inspectors_) set.insert(inspector.get());
 }
 
 void VORNKelTopologicalEntityInspectorHashList::Reserve(int count) {

@@ -4,6 +4,7 @@
 #include <VORNKel/BRepContainer.h>
 #include <VORNKel/Export.h>
 #include <VORNKel/TopologicalEntityInspector.h>
+#include <VORNKel/WeakLink.h>
 #include <VORNVeltrax/Identifier.h>
 
 class VORNAttributeExporter;
@@ -15,7 +16,7 @@ class VORNIPCOutStream;
 
 /// The attributes of a part's entities, one inspector for each. Entities that reached the target
 /// go by their target ID; the untranslated ones go by their source ID.
-class VORNKEL_API VORNKelEntityDataImpl : public vornkel::PartStore {
+class VORNKEL_API VORNKelEntityDataImpl : public vornkel::PartStore, public vornkel::LinkTarget {
  public:
   /// What a walk over a conversion's entities works on.
   struct VORNKelEntityDataInterfaceParams {

@@ -33,6 +33,8 @@ class VORNKEL_API VORNKelMappingTargetIter : public VORNKelEntityPIDIter {
 /// the first that it was recorded with; a source may have many targets.
 class VORNKEL_API VORNKelMappingDataImpl : public vornkel::PartStore {
  public:
+  using IdMap = std::unordered_map<VORNPersistentID, VORNPersistentID>;
+
   /// Switches recording on, with room for about `expected_pairs`. Later calls change nothing.
   void InitializeMappingData(int expected_pairs);
 
@@ -49,6 +51,8 @@ class VORNKEL_API VORNKelMappingDataImpl : public vornkel::PartStore {
   bool FindTargetPIDsFor(const VORNPersistentID& source,
                          VORNDynamicArray<VORNPersistentID>& targets) const;
   VORNKelMappingTargetIter GetMappingTargetIterator() const;
+  /// From each target to its source; null until recording is on.
+  const IdMap* GetNewToOldHashMap() const { return recording_ ? &new_to_old_ : nullptr; }
   bool HasData() const { return !targets_.empty(); }
 
  private:
@@ -56,7 +60,7 @@ class VORNKEL_API VORNKelMappingDataImpl : public vornkel::PartStore {
 
   bool recording_ = false;
   std::vector<VORNPersistentID> targets_;  // In the order recorded; the keys of `new_to_old_`.
-  std::unordered_map<VORNPersistentID, VORNPersistentID> new_to_old_;
+  IdMap new_to_old_;
   std::unordered_map<VORNPersistentID, std::vector<VORNPersistentID>> old_to_new_;
 };
 

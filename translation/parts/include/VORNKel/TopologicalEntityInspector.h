@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include <VORNBase/String.h>
 #include <VORNBase/UseCounted.h>
@@ -9,6 +11,7 @@
 #include <VORNKel/Export.h>
 #include <VORNKel/SlotTable.h>
 #include <VORNKel/String.h>
+#include <VORNKel/WeakLink.h>
 #include <VORNVeltrax/AttributeExporter.h>
 #include <VORNVeltrax/PersistentID.h>
 
@@ -23,7 +26,8 @@ class VORNKEL_API VORNKelTopologicalEntityInspectorData : public VORNUseCounted 
   VORNKelTopologicalEntityInspectorData() = default;
   VORNKelTopologicalEntityInspectorData(VORNKelEntityDataImpl* owner, VORNPersistentID id);
 
-  VORNKelEntityDataImpl* OwningEntityData() const { return owner_; }
+  /// Null once the store is gone.
+  VORNKelEntityDataImpl* OwningEntityData() const { return owner_.get(); }
   VORNPersistentID GetPersistentID() const { return id_; }
 
   bool GetName(VORNString& name) const;
@@ -43,7 +47,7 @@ class VORNKEL_API VORNKelTopologicalEntityInspectorData : public VORNUseCounted 
  private:
   friend class VORNKelTopologicalEntityInspector;
 
-  VORNKelEntityDataImpl* owner_ = nullptr;
+  vornkel::WeakLink<VORNKelEntityDataImpl> owner_;
   VORNPersistentID id_;
   vornkel::SlotTable<VORNKelString> persistent_names_;
   std::optional<VORNString> name_;
@@ -82,6 +86,8 @@ class VORNKEL_API VORNKelTopologicalEntityInspectorHashList {
   bool GetInspector(const VORNPersistentID& id,
                     VORNKelTopologicalEntityInspectorData*& inspector) const;
   const Inspectors& GetTopologicalEntityInspectors() const { return inspectors_; }
+  /// Replaces the contents of `set`, and takes no references.
+  void GetInspectorSet(std::unordered_set<VORNKelTopologicalEntityInspectorData*>& set) const;
   int Size() const { return static_cast<int>(inspectors_.size()); }
   void Reserve(int count);
   void Clear();
