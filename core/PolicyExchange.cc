@@ -40,6 +40,15 @@ VORNResult VORNKelStatusExchange::SetRemovalVersion(const VORNString& removal_ve
   return Assign(removal_version_, removal_version);
 }
 
+VORNKelFunctionExchange& VORNKelFunctionExchange::operator=(const VORNKelFunctionExchange& other) {
+  const VORNKelFunctionExchange previous = *this;  // Keeps a nested `other` alive.
+  type_ = other.type_;
+  type_name_ = other.type_name_;
+  value_ = other.value_;
+  parameters_ = other.parameters_;
+  return *this;
+}
+
 VORNResult VORNKelFunctionExchange::GetType(VORNString& type) const { return Assign(type, type_); }
 
 VORNResult VORNKelFunctionExchange::SetType(const VORNString& type) { return Assign(type_, type); }
@@ -67,6 +76,18 @@ VORNResult VORNKelFunctionExchange::AddFunctionParameterExchange(
 
 VORNKelParameterExchangeIter VORNKelFunctionExchange::GetFunctionParameterExchangeIterator() const {
   return VORNKelParameterExchangeIter(parameters_);
+}
+
+VORNKelParameterExchange& VORNKelParameterExchange::operator=(
+    const VORNKelParameterExchange& other) {
+  const VORNKelParameterExchange previous = *this;  // Keeps a nested `other` alive.
+  ordinality_ = other.ordinality_;
+  type_ = other.type_;
+  type_name_ = other.type_name_;
+  value_ = other.value_;
+  parameters_ = other.parameters_;
+  functions_ = other.functions_;
+  return *this;
 }
 
 VORNResult VORNKelParameterExchange::GetOrdinality(int& ordinality) const {

@@ -1,8 +1,11 @@
 #include <VORNKel/Policy.h>
 #include <VORNMultiProc/Streams.h>
 
+#include "core/Wire.h"
+
 namespace {
 
+using vornkel::ReadRecord;
 using ValueType = VORNValue::VORNValueType;
 
 template <class T>
@@ -45,24 +48,17 @@ void WriteList(VORNIPCOutStream& out, const VORNKelOptions& list) {
   }
 }
 
-template <class T>
-T Read(VORNIPCInStream& in) {
-  T value{};
-  in >> value;
-  return value;
-}
-
 // No value follows an unknown type tag.
 VORNValue ReadValue(VORNIPCInStream& in) {
-  switch (static_cast<ValueType>(Read<int>(in))) {
+  switch (ReadRecord<ValueType>(in)) {
     case ValueType::Double:
-      return Read<double>(in);
+      return ReadRecord<double>(in);
     case ValueType::Int:
-      return Read<int>(in);
+      return ReadRecord<int>(in);
     case ValueType::Bool:
-      return Read<bool>(in);
+      return ReadRecord<bool>(in);
     case ValueType::String:
-      return Read<VORNString>(in);
+      return ReadRecord<VORNString>(in);
     default:
       return {};
   }
@@ -71,9 +67,9 @@ VORNValue ReadValue(VORNIPCInStream& in) {
 VORNUseCountedHolder<VORNKelOptions> ReadList(VORNIPCInStream& in) {
   auto list = VORNMakeHolder<VORNKelOptions>();
   for (int left = in.ReadCount(); left > 0; --left) {
-    const auto name = Read<VORNString>(in);
+    const auto name = ReadRecord<VORNString>(in);
     const VORNValue value = ReadValue(in);
-    if (value.IsValid()) list->AddOption(VORNOption(name, value, Read<bool>(in)));
+    if (value.IsValid()) list->AddOption(VORNOption(name, value, ReadRecord<bool>(in)));
   }
   return list;
 }
@@ -94,11 +90,11 @@ VORNIPCOutStream& operator<<(VORNIPCOutStream& out, const VORNKelPolicy& policy)
 
 VORNIPCInStream& operator>>(VORNIPCInStream& in, VORNKelPolicy& policy) {
   in >> policy.name_ >> policy.modeler_name_;
-  policy.modeler_unit_ = static_cast<VORNUnit>(Read<int>(in));
+  policy.modeler_unit_ = ReadRecord<VORNUnit>(in);
   for (auto& lists : policy.lists_) {
     lists.Clear();
     for (int left = in.ReadCount(); left > 0; --left) {
-      const auto key = Read<VORNString>(in);
+      const auto key = ReadRecord<VORNString>(in);
       lists.Add(key, ReadList(in));
     }
   }

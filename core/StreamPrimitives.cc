@@ -1,7 +1,10 @@
 #include <VORNKel/StreamPrimitives.h>
 
+#include "core/Wire.h"
+
 namespace {
 
+using vornkel::ReadRecord;
 using EntityType = VORNPersistentID::PersistentIDEntityType;
 using PIDType = VORNPersistentID::PIDType;
 
@@ -22,13 +25,6 @@ Payload PayloadOf(EntityType entity_type, PIDType pid_type) {
     default:
       return Payload::None;
   }
-}
-
-template <class T>
-T Read(VORNIPCInStream& in) {
-  T value{};
-  in >> value;
-  return value;
 }
 
 VORNPersistentID MakeTextID(EntityType type, const VORNString& description,
@@ -82,19 +78,19 @@ VORNIPCOutStream& operator<<(VORNIPCOutStream& out, const VORNPersistentID& id) 
 }
 
 VORNIPCInStream& operator>>(VORNIPCInStream& in, VORNPersistentID& id) {
-  const auto pid_type = static_cast<PIDType>(Read<int>(in));
-  const auto description = Read<VORNString>(in);
-  Read<bool>(in);  // The part-entity flag follows from the kind.
-  const auto entity_type = static_cast<EntityType>(Read<int>(in));
+  const auto pid_type = ReadRecord<PIDType>(in);
+  const auto description = ReadRecord<VORNString>(in);
+  ReadRecord<bool>(in);  // The part-entity flag follows from the kind.
+  const auto entity_type = ReadRecord<EntityType>(in);
 
   switch (PayloadOf(entity_type, pid_type)) {
     case Payload::Number:
       id = entity_type == EntityType::QMX
-               ? VORNPersistentID::Make<VORNPersistentIDQMX>(Read<unsigned>(in))
-               : VORNPersistentID::Make<VORNPersistentIDOrdo>(Read<unsigned>(in));
+               ? VORNPersistentID::Make<VORNPersistentIDQMX>(ReadRecord<unsigned>(in))
+               : VORNPersistentID::Make<VORNPersistentIDOrdo>(ReadRecord<unsigned>(in));
       break;
     case Payload::Text:
-      id = MakeTextID(entity_type, description, Read<VORNString>(in));
+      id = MakeTextID(entity_type, description, ReadRecord<VORNString>(in));
       break;
     case Payload::ThreeInts: {
       int first = 0, second = 0, third = 0;

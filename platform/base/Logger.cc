@@ -13,6 +13,8 @@ class FileStream : public VORNOutputStream {
   explicit FileStream(vorn::UniqueFile file) : file_(std::move(file)) {}
 
   void Write(std::string_view text) override {
+    // Others write to an open log too: a merge, or a second logger on the same path.
+    std::fseek(file_.get(), 0, SEEK_END);
     std::fwrite(text.data(), 1, text.size(), file_.get());
     std::fflush(file_.get());
   }

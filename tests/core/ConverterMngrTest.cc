@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <VORNAssemblyRep/AssemblyExporter.h>
+#include <VORNBase/Exception.h>
 #include <VORNKel/ConverterMngr.h>
 
 #include <gmock/gmock.h>
@@ -45,6 +46,7 @@ class FakeManager : public VORNKelConverterMngr {
   }
 
   VORNResult answer = VORNResult::Success;
+  bool throws = false;
   std::vector<unsigned> submitted;
   VORNOptions last_options;
 
@@ -53,6 +55,7 @@ class FakeManager : public VORNKelConverterMngr {
                                         VORNOptions& options) override {
     submitted.push_back(task_id);
     last_options = options;
+    if (throws) throw VORNException("refused");
     if (answer.IsSuccess()) running_.push_back(task_id);
     return answer;
   }
@@ -100,6 +103,7 @@ TEST_F(ConverterMngr, SubmitsEachKindOfAPartOnce) {
 }
 
 TEST_F(ConverterMngr, RefusesWhatItCannotIdentify) {
+  EXPECT_EQ(manager_.AddPartDocumentToConvert(1, nullptr, {}), VORNResult::Failure);
   EXPECT_EQ(manager_.AddDefinitionToConvert(1, VORNIdentifier(), {}), VORNResult::Failure);
   EXPECT_EQ(manager_.Queue(Rep::Both, 1U << 28), VORNResult::Failure);
   EXPECT_THAT(manager_.submitted, ElementsAre());
@@ -110,9 +114,12 @@ TEST_F(ConverterMngr, FailedSubmissionCanBeRetriedAndKeepsTheOtherKind) {
   manager_.answer = VORNResult::CannotCreate;
   EXPECT_EQ(manager_.Queue(Rep::Mechanical, 5), VORNResult::CannotCreate);
   manager_.answer = VORNResult::Success;
+  manager_.throws = true;
+  EXPECT_THROW(manager_.Queue(Rep::Mechanical, 5), VORNException);
+  manager_.throws = false;
   manager_.Queue(Rep::Mechanical, 5);
   manager_.Queue(Rep::Visualization, 5);
-  EXPECT_THAT(manager_.submitted, ElementsAre(81, 82, 82));
+  EXPECT_THAT(manager_.submitted, ElementsAre(81, 82, 82, 82));
 }
 
 TEST_F(ConverterMngr, AsksForTheActiveRepresentationUnlessThePolicySaysOtherwise) {

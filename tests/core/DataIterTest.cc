@@ -55,6 +55,10 @@ TEST(DataIter, SkipsEmptySlotsAndACopyStartsAgain) {
   EXPECT_FALSE(iter.Next());
   EXPECT_EQ(iter.GetCount(), 5);
   EXPECT_FALSE(DataIter<int>().Next());
+
+  iter = DataIter<int>(table);
+  ASSERT_TRUE(iter.Next());
+  EXPECT_EQ(iter.Current(), 10);
 }
 
 TEST(EntityPIDIter, VisitsEveryIDAndACopyKeepsTheContainer) {

@@ -149,6 +149,15 @@ TEST_F(Log, AppendsWithOrWithoutBanner) {
   EXPECT_THAT(directory_.List(), ElementsAre("asm.log"));
 }
 
+TEST_F(Log, ALoggerWritesAfterWhatWasAppendedToItsOpenFile) {
+  VORNString path;
+  const std::unique_ptr<VORNLogger> logger(
+      VORNKelLog::CreateLogger(Policy("asm.log"), VORNKelLogKind::Assembly, path));
+  VORNKelLog::AppendLog(path, directory_.Write("part.log", "part\n"), false, true);
+  VORNInfo::PrintfAsItIs("later");
+  EXPECT_THAT(ReadTextFile(path), EndsWith("part\nlater\n"));
+}
+
 TEST_F(Log, KeepsASourceWhoseTextWentNowhere) {
   const VORNString source = directory_.Write("part.log", "part\n");
   VORNKelLog::AppendLog(directory_.PathOf("absent/asm.log"), source, true, true);

@@ -248,5 +248,33 @@ TEST(PolicyExchange, CopiesWhatIsAddedAndSharesItWithItsOwnCopies) {
   EXPECT_EQ(options.Current().GetOptionParameterExchangeIterator().GetCount(), 1);
 }
 
+TEST(PolicyExchange, ARecordCanBecomeOneThatOnlyItHolds) {
+  const auto first = [](auto iterator) -> auto& {
+    iterator.Next();
+    return iterator.Current();
+  };
+  // A function with one parameter, which has a function with three parameters.
+  const auto tree = [] {
+    VORNKelFunctionExchange inner;
+    for (int i = 0; i < 3; ++i) inner.AddFunctionParameterExchange({});
+    VORNKelParameterExchange parameter;
+    parameter.AddClassFunctionExchange(inner);
+    VORNKelFunctionExchange outer;
+    outer.AddFunctionParameterExchange(parameter);
+    for (int i = 0; i < 3; ++i) outer.AddFunctionParameterExchange({});
+    return outer;
+  };
+
+  VORNKelFunctionExchange function = tree();
+  function = first(
+      first(function.GetFunctionParameterExchangeIterator()).GetClassFunctionExchangeIterator());
+  EXPECT_EQ(function.GetFunctionParameterExchangeIterator().GetCount(), 3);
+
+  VORNKelParameterExchange parameter;
+  parameter.AddClassParameterExchange(first(tree().GetFunctionParameterExchangeIterator()));
+  parameter = first(parameter.GetClassParameterExchangeIterator());
+  EXPECT_EQ(parameter.GetClassFunctionExchangeIterator().GetCount(), 1);
+}
+
 }  // namespace
 }  // namespace vornkel::test

@@ -7,6 +7,7 @@
 #include <VORNBase/Value.h>
 #include <VORNKel/CExceptionTracker.h>
 #include <VORNKel/MultiProcess.h>
+#include <VORNKel/PartImportResult.h>
 #include <VORNKel/System.h>
 #include <VORNKel/XmlDoc.h>
 #include <VOROrdoSupport/MemoryManager.h>
@@ -54,7 +55,7 @@ TEST(System, SuppliesTheMultiProcessSettings) {
   EXPECT_TRUE(VORNKelMultiProcess::IsMultiProcessAllowed());
 }
 
-// Supplies a reader that knows one document, and no writer.
+// Supplies a reader and a writer that know one document.
 class FakeKernelUtils : public VORNKelSystemKernelUtils {
   struct Reader : VORNKelXmlDocReaderImpl {
     VORNResult Initialize(const VORNString& path) override {
@@ -62,22 +63,37 @@ class FakeKernelUtils : public VORNKelSystemKernelUtils {
     }
     VORNResult Restore(VORNKelPartImportResult&) override { return VORNResult::Success; }
   };
+  struct Writer : VORNKelXmlDocWriterImpl {
+    VORNResult Generate(VORNKelPartImportResult&) override { return VORNResult::Success; }
+    VORNResult Save(const VORNString& path, const VORNString& companion_path) override {
+      const bool known = path == "part.xml" && companion_path == "part.bin";
+      return known ? VORNResult::Success : VORNResult::NoDocument;
+    }
+  };
 
   VORNKelMultiProcess* GetQMXMultiProcess() override { return nullptr; }
-  VORNKelXmlDocWriterImpl* CreateXmlDocWriterImpl() override { return nullptr; }
+  VORNKelXmlDocWriterImpl* CreateXmlDocWriterImpl() override { return new Writer; }
   VORNKelXmlDocReaderImpl* CreateXmlDocReaderImpl() override { return new Reader; }
 };
 
 TEST(XmlDoc, WorksOnlyThroughRegisteredKernelUtilities) {
   VORNKelXmlDocReader reader;
+  VORNKelXmlDocWriter writer;
+  VORNKelPartImportResult result;
   {
     FakeKernelUtils utils;
+    EXPECT_EQ(reader.Restore(result), VORNResult::Failure);
     EXPECT_EQ(reader.Initialize("other.xml"), VORNResult::NoDocument);
     EXPECT_EQ(reader.Initialize("part.xml"), VORNResult::Success);
-    EXPECT_EQ(VORNKelXmlDocWriter().Save("a", "b"), VORNResult::Failure);
+    EXPECT_EQ(reader.Restore(result), VORNResult::Success);
+
+    EXPECT_EQ(writer.Save("part.xml", "part.bin"), VORNResult::Failure);
+    EXPECT_EQ(writer.Generate(result), VORNResult::Success);
+    EXPECT_EQ(writer.Save("part.xml", "part.bin"), VORNResult::Success);
   }
   EXPECT_EQ(VORNKelSystemKernelUtils::GetTheSystemKernelUtils(), nullptr);
   EXPECT_EQ(reader.Initialize("part.xml"), VORNResult::Failure);
+  EXPECT_EQ(writer.Generate(result), VORNResult::Failure);
 }
 
 std::string TakeText(void* value) {

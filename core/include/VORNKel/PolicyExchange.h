@@ -41,6 +41,11 @@ class VORNKEL_API VORNKelStatusExchange : public VORNUseCounted {
 /// A function that is called on a parameter of class type.
 class VORNKEL_API VORNKelFunctionExchange : public VORNUseCounted {
  public:
+  VORNKelFunctionExchange() = default;
+  VORNKelFunctionExchange(const VORNKelFunctionExchange&) = default;
+  /// `other` may be nested in this record.
+  VORNKelFunctionExchange& operator=(const VORNKelFunctionExchange& other);
+
   VORNResult GetType(VORNString& type) const;
   VORNResult SetType(const VORNString& type);
   VORNResult GetTypeName(VORNString& type_name) const;
@@ -61,6 +66,11 @@ class VORNKEL_API VORNKelFunctionExchange : public VORNUseCounted {
 /// An argument of a function. One of class type has parameters and functions of its own.
 class VORNKEL_API VORNKelParameterExchange : public VORNUseCounted {
  public:
+  VORNKelParameterExchange() = default;
+  VORNKelParameterExchange(const VORNKelParameterExchange&) = default;
+  /// `other` may be nested in this record.
+  VORNKelParameterExchange& operator=(const VORNKelParameterExchange& other);
+
   VORNResult GetOrdinality(int& ordinality) const;
   VORNResult SetOrdinality(int ordinality);
   VORNResult GetType(VORNString& type) const;
