@@ -76,19 +76,28 @@ class TreeReader {
   }
 
   void ReadFile(const Assembly& file, bool top) {
-    DefinitionsById definitions;
     std::vector<Assembly> assemblies = {file};
-    for (Json json : file.model["definitions"].Elements()) {
-      const Definition& definition = ReadDefinition(json, file.model, assemblies);
-      const VORNString id = ReadId(json["id"]);
-      if (!definitions.emplace(id, &definition).second) FailUsedTwice(json["id"]);
-    }
+    const DefinitionsById& definitions = ReadDefinitions(file.model, assemblies);
     for (const Assembly& assembly : assemblies) {
       ReadInstances(assembly, definitions);
       if (assembly.model["occurrences"]) with_occurrences_.push_back(assembly);
       // Only the top file's own data is read, and that is what refers to part entities.
       if (top && assembly.model["partEntities"]) with_part_entities_.push_back(assembly);
     }
+  }
+
+  // A list is read once, in however many configurations its file is placed.
+  const DefinitionsById& ReadDefinitions(const Model& file, std::vector<Assembly>& inlined) {
+    const VORNString owner = file.Replaces("definitions") ? file.ConfigurationName() : VORNString();
+    const auto [entry, is_new] = lists_.try_emplace({file.Path().GetCanonical().GetPath(), owner});
+    DefinitionsById& definitions = entry->second;
+    if (!is_new) return definitions;
+
+    for (Json json : file["definitions"].Elements()) {
+      const Definition& definition = ReadDefinition(json, file, inlined);
+      if (!definitions.emplace(ReadId(json["id"]), &definition).second) FailUsedTwice(json["id"]);
+    }
+    return definitions;
   }
 
   const Definition& ReadDefinition(Json json, const Model& file, std::vector<Assembly>& inlined) {
@@ -138,7 +147,7 @@ class TreeReader {
     std::optional<Model> model = definition.inline_model;
     if (!model && definition.is_assembly) {
       if (definition.file.DoesFileExist()) {
-        model = Model::Open(definition.file);
+        model = OpenOnce(definition.file);
       } else {
         missing_.insert(&definition);
       }
@@ -149,13 +158,19 @@ class TreeReader {
     return model;
   }
 
+  const Model& OpenOnce(const VORNFilePath& path) {
+    const auto known = opened_.find(path.GetPath());
+    if (known != opened_.end()) return known->second;
+    return opened_.emplace(path.GetPath(), Model::Open(path)).first->second;
+  }
+
   // A process that opens a definition's file as the top one finds the definition by its PID. The
   // first to have an id keeps it, as it does there; any other gets a PID that is not found there,
   // rather than one that finds another part.
   VORNString UniquePid(VORNString id, const VORNFilePath& file) {
     if (pids_.insert(id).second) return id;
     id += "@" + file.GetCanonical().GetPath();
-    while (!pids_.insert(id).second) id += "+";
+    while (!pids_.insert(id).second) id += "+" + VORNStringFromULong(pids_.size());
     return id;
   }
 
@@ -170,8 +185,9 @@ class TreeReader {
 
       const Json id = json["definition"];
       const auto definition = definitions.find(ReadId(id));
-      if (definition == definitions.end())
+      if (definition == definitions.end()) {
         id.Fail("no definition has the id \"" + ReadId(id) + "\"");
+      }
       instance.definition = definition->second;
       instance.configuration = json["configuration"].Get(instance.definition->configuration);
       assembly.definition->instances.push_back(&instance);
@@ -251,7 +267,10 @@ class TreeReader {
   std::vector<Assembly> with_occurrences_;
   std::vector<Assembly> with_part_entities_;
 
+  std::unordered_map<VORNString, Model> opened_;
   std::map<FileKey, Definition*> by_file_;
+  // By canonical path and, for a configuration's own list, its name.
+  std::map<std::pair<VORNString, VORNString>, DefinitionsById> lists_;
   std::unordered_set<VORNString> pids_;
   std::unordered_set<const Definition*> missing_;
   std::unordered_map<const Definition*, std::unordered_map<VORNString, const Instance*>>

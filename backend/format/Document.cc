@@ -121,8 +121,8 @@ void Document::ReadContents() {
     try {
       for (const Section& section : kSections) {
         const Json json = (*model_)[section.key];
-        if (json)
-          contents.readers.push_back(section.read({*this, contents.entities, *model_, json}));
+        if (!json) continue;
+        contents.readers.push_back(section.read({*this, contents.entities, *model_, json}));
       }
     } catch (...) {
       contents_.erase(found);

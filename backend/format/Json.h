@@ -80,8 +80,9 @@ class Json {
       if (text == name) return value;
     }
     VORNString choices;
-    for (const auto& [value, name] : names)
+    for (const auto& [value, name] : names) {
       choices += VORNString(choices.empty() ? "" : ", ") + name;
+    }
     Fail("\"" + text + "\" is none of " + choices);
   }
   template <class E, std::size_t N>

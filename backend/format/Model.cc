@@ -36,10 +36,13 @@ Model::Model(std::shared_ptr<const JsonFile> file, Json object, VORNUnit default
     : file_(std::move(file)), object_(object), unit_(default_unit) {
   if (const Json unit = object_["unit"]; unit || unit_ == VORNUnit::Unknown) unit_ = ReadUnit(unit);
 
+  Configurations by_name;
   for (Json configuration : object_["configurations"].Elements()) {
-    ReadId(configuration["name"]);
+    by_name.emplace(ReadId(configuration["name"]), configuration);
     if (!configuration_) configuration_ = configuration;
   }
+  if (configuration_) configurations_ = std::make_shared<const Configurations>(std::move(by_name));
+
   const Json active = object_["activeConfiguration"];
   if (active && !SelectConfiguration(ReadId(active))) active.Fail("there is no such configuration");
 }
@@ -61,13 +64,11 @@ Json Model::operator[](const char* key) const {
 VORNString Model::ConfigurationName() const { return configuration_["name"].Get(VORNString()); }
 
 bool Model::SelectConfiguration(const VORNString& name) {
-  for (Json configuration : object_["configurations"].Elements()) {
-    if (configuration["name"].Get<VORNString>() == name) {
-      configuration_ = configuration;
-      return true;
-    }
-  }
-  return false;
+  if (!configurations_) return false;
+  const auto found = configurations_->find(name);
+  if (found == configurations_->end()) return false;
+  configuration_ = found->second;
+  return true;
 }
 
 VORNFileHeader Model::ReadHeader() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 
 #include <VORNBase/FileHeader.h>
 #include <VORNBase/Unit.h>
@@ -31,11 +32,13 @@ class Model {
 
   /// The configuration's member if it has one, else the model's.
   Json operator[](const char* key) const;
+  /// Whether the configuration has that member.
+  bool Replaces(const char* key) const { return static_cast<bool>(configuration_[key]); }
   /// The model's own object.
   Json Object() const { return object_; }
   const VORNFilePath& Path() const { return file_->Path(); }
   VORNUnit Unit() const { return unit_; }
-  bool IsAssembly() const { return static_cast<bool>(object_["instances"]); }
+  bool IsAssembly() const { return static_cast<bool>((*this)["instances"]); }
   VORNFileHeader ReadHeader() const;
 
   bool HasConfigurations() const { return static_cast<bool>(configuration_); }
@@ -45,10 +48,13 @@ class Model {
   bool SelectConfiguration(const VORNString& name);
 
  private:
+  using Configurations = std::unordered_map<VORNString, Json>;
+
   Model(std::shared_ptr<const JsonFile> file, Json object, VORNUnit default_unit);
 
   std::shared_ptr<const JsonFile> file_;
   Json object_;
+  std::shared_ptr<const Configurations> configurations_;  // Null when there are none.
   Json configuration_;
   VORNUnit unit_;
 };

@@ -47,6 +47,7 @@ VORNFilePath VORNFilePath::operator+(const VORNString& name) const {
 }
 
 VORNFilePath VORNFilePath::GetCanonical() const {
+  if (!IsUsable(path_)) return *this;
   std::error_code error;
   fs::path path = fs::absolute(ToNative(path_), error);
   if (!error) path = fs::weakly_canonical(path, error);
@@ -66,7 +67,8 @@ std::FILE* VORNFilePath::OpenFile(const char* mode) const {
 }
 
 std::optional<std::string> VORNFilePath::ReadFile() const {
-  const vorn::UniqueFile file(DoesFileExist() ? OpenFile("r") : nullptr);
+  // A pipe or a device may never end.
+  const vorn::UniqueFile file(fs::is_regular_file(StatusOf(path_)) ? OpenFile("r") : nullptr);
   if (!file) return std::nullopt;
   std::string bytes;
   char block[BUFSIZ];

@@ -1,4 +1,5 @@
 #include <array>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -228,6 +229,37 @@ TEST_F(FormatTest, FilesJoinIntoOneTreeInTheTopFilesUnit) {
   double scale = 0;
   Assembly().GetTransform(Component({2, 0}), placement.data(), scale);
   EXPECT_EQ(placement, (std::array<double, 12>{0, 1, 0, -1, 0, 0, 0, 0, 1, 25.4, 0, 0}));
+}
+
+TEST_F(FormatTest, ConfigurationsShareTheDefinitionsOfTheirFileUnlessTheyHaveTheirOwn) {
+  directory_.Write("sub.vkel", File(R"("definitions": [{"id": "p", "part": {}}],
+      "instances": [{"id": "i", "definition": "p"}],
+      "configurations": [{"name": "A"}, {"name": "B"},
+                         {"name": "C", "definitions": [{"id": "p", "part": {}}]}])"));
+  Open(R"("definitions": [{"id": "c", "assembly": "sub.vkel", "configuration": "C"},
+                          {"id": "a", "assembly": "sub.vkel"},
+                          {"id": "b", "assembly": "sub.vkel", "configuration": "B"}],
+          "instances": [{"id": "a", "definition": "a"}, {"id": "b", "definition": "b"},
+                        {"id": "c", "definition": "c"}])");
+  EXPECT_NE(DefinitionOf(Component({0})), DefinitionOf(Component({1})));
+  EXPECT_EQ(DefinitionOf(Component({0, 0})), DefinitionOf(Component({1, 0})));
+  EXPECT_NE(DefinitionOf(Component({0, 0})), DefinitionOf(Component({2, 0})));
+}
+
+TEST_F(FormatTest, APathWithANulNamesNoFile) {
+  Open(R"("definitions": [{"id": "d", "assembly": "top.vkel\u0000.txt"}],
+          "instances": [{"id": "i", "definition": "d"}])");
+  int count = -1;
+  Assembly().GetComponentsCount(DefinitionOf(Component({0})), count);
+  EXPECT_EQ(count, 0);
+}
+
+TEST_F(FormatTest, ADeviceIsNotRead) {
+  if (!std::filesystem::is_character_file("/dev/null")) GTEST_SKIP() << "no such device here";
+  const VORNResult result = Load(directory_.Write(
+      "top.vkel",
+      File(R"("definitions": [{"id": "d", "assembly": "/dev/null"}], "instances": [])")));
+  EXPECT_TRUE(result.GetMessage().str().ends_with("cannot be read")) << result;
 }
 
 TEST_F(FormatTest, PartsAreReadOnlyWhenAskedFor) {

@@ -16,6 +16,8 @@
 #include <VORNKel/PSMiscDataImpl.h>
 #include <VORNKel/PersistentIDInstance.h>
 #include <VORNKel/ProductStructureImporter.h>
+#include <VORNKelModeler/PartImporter.h>
+#include <VORNKelModeler/VisualizationImporter.h>
 
 #include <gmock/gmock.h>
 
@@ -29,6 +31,7 @@ namespace {
 
 using testing::AllOf;
 using testing::DoubleEq;
+using testing::Each;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -534,6 +537,38 @@ TEST_F(AssemblyImport, KeepsNothingOfAnEarlierSourceWhenFilledAgain) {
   EXPECT_EQ(structure.GetOccurrenceDataImpl()->GetOccurrenceCount(), 1);
 }
 
+TEST_F(AssemblyImport, WhatIsKeptBeyondItsSourceAnswersLikeAnEmptyObject) {
+  const VORNString path = Write("a.vkel", Placing(R"({"id": "i", "definition": "p"})",
+                                                  R"("occurrences": [{"path": ["i"]}])"));
+  for (const bool filled_again : {false, true}) {
+    SCOPED_TRACE(filled_again);
+    auto structure = std::make_unique<VORNKelInputProductStructure>();
+    ImportInto(*structure, path);
+    const VORNKelInputPSInstance instance = structure->GetRootInstance(0);
+    const VORNKelInputPSReference part = structure->GetUniqueReference(0);
+    VORNKelPartDocument document = part.GetDocument();
+    const auto occurrence = Occurrences(structure->GetOccurrenceDataImpl()).at(0);
+    if (filled_again) {
+      ImportInto(*structure, path);
+      EXPECT_EQ(structure->GetRootInstance(0).GetInstanceName(), "i");
+    } else {
+      structure.reset();
+    }
+
+    EXPECT_EQ(instance.GetInstanceName(), "");
+    EXPECT_FALSE(instance.GetReference().IsValid());
+    EXPECT_EQ(part.GetReferenceName(), "");
+    EXPECT_EQ(part.GetImpl()->GetInputPSImpl(), nullptr);
+    EXPECT_EQ(Text(occurrence, &VORNKelInputPSOccurrenceInfo::GetPID), "(none)");
+    EXPECT_THAT(TakeReports(), AllOf(testing::SizeIs(2), Each(VORNResult::NotInitialized)));
+
+    EXPECT_EQ(document.GetReferenceImpl(), nullptr);
+    EXPECT_FALSE(modeler::PartImporter().ImportWithPolicy({}, document));
+    EXPECT_EQ(modeler::VisualizationImporter().Import(document), nullptr);
+    EXPECT_THAT(TakeReports(), ElementsAre(VORNResult::Failure, VORNResult::Failure));
+  }
+}
+
 TEST_F(AssemblyImport, MakesAPartsDocumentOnceAndLoadsItForItsHeader) {
   Write("p.vkel", kPart);
   const auto& structure = Import(Write("a.vkel", Document(R"(
@@ -552,6 +587,14 @@ TEST_F(AssemblyImport, MakesAPartsDocumentOnceAndLoadsItForItsHeader) {
 
   part.GetDocument();
   EXPECT_EQ(part.GetImpl()->GetComponentDefConverter(), context);
+}
+
+TEST_F(AssemblyImport, APartWithoutADefinitionIsItsReadersOwnDocument) {
+  const auto& structure = Import(Write("part.vkel", kPart));
+  VORNKelInputPSReferenceImpl bare(structure.GetInputDocumentAssemblyExporter(), {}, nullptr);
+  const VORNKelPartDocument document = bare.GetDocument();
+  EXPECT_EQ(document.GetDocumentType(), "") << "it is not loaded yet";
+  EXPECT_TRUE(modeler::PartImporter().ImportWithPolicy({}, document));
 }
 
 TEST_F(AssemblyImport, QualifiesAnIDByAnInstanceHandleOrByItsName) {

@@ -8,13 +8,17 @@
 #include <vector>
 
 #include <VORNAssemblyRep/AssemblyExporter.h>
+#include <VORNBase/Exception.h>
 #include <VORNBase/Progress.h>
 #include <VORNKel/ConverterMngr.h>
 #include <VORNKel/InputPSInstanceImpl.h>
 #include <VORNKel/InputPSOccurrence.h>
 #include <VORNKel/InputPSReferenceImpl.h>
 #include <VORNKel/InputProductStructure.h>
+#include <VORNKel/InputProductStructureEvents.h>
 #include <VORNKel/InputProductStructureImpl.h>
+#include <VORNKel/PSDataImportResult.h>
+#include <VORNKel/PSImportResult.h>
 #include <VORNKel/PartFakeAssemblyExporter.h>
 #include <VORNKel/Policy.h>
 #include <VORNKel/ReferenceUniqueID.h>
@@ -194,6 +198,63 @@ TEST_F(InputProductStructure, AnAssignedInstanceForgetsItsOldReference) {
   ASSERT_EQ(instance.GetReference()->GetUniqueID(), 1u);
   instance = *structure_.GetRootInstance(1).GetImpl();
   EXPECT_EQ(instance.GetReference()->GetUniqueID(), 2u);
+}
+
+TEST_F(InputProductStructure, ACopiedReferenceLeavesTheSceneBehindAndAnAssignedOneKeepsItsFlag) {
+  VORNKelInputPSReferenceImpl& source = *Fill().GetUniqueReference(1);
+  const VORNDocumentHandle scene = VORNMakeHolder<BareDocument>();
+  source.SetLoadedBRepDocument(document_, /*by_part_import=*/false);
+  source.SetVisualizationDocument(document_);
+
+  const VORNKelInputPSReferenceImpl copy(source);
+  VORNKelInputPSReferenceImpl assigned;
+  assigned.SetVisualizationDocument(scene);
+  assigned = source;
+
+  bool flag = true;
+  EXPECT_EQ(copy.GetUniqueID(), 2u);
+  EXPECT_EQ(copy.GetLoadedBRepDocument(flag), document_);
+  EXPECT_FALSE(flag);
+  EXPECT_FALSE(copy.GetVisualizationDocument());
+  EXPECT_EQ(*assigned.GetDefinition(), reader_->Part(1));
+  EXPECT_EQ(assigned.GetLoadedBRepDocument(flag), document_);
+  EXPECT_TRUE(flag);
+  EXPECT_EQ(assigned.GetVisualizationDocument(), scene);
+  EXPECT_THAT(TakeReports(), IsEmpty());
+}
+
+TEST_F(InputProductStructure, DescribesTheImportOfItsDataLetterForLetter) {
+  const std::string ruler = std::string(80, '-') + "\n";
+  const auto end = [&](const VORNKelPSDataImportResult& data) {
+    return Describe(
+        VORNKelEndInputProductStructureDataEvent(VORNResult::Success, data, structure_));
+  };
+  const std::string result = "Assembly Data Conversion Result : Success\n" + ruler;
+
+  EXPECT_EQ(Describe(VORNKelStartInputProductStructureDataEvent(structure_)),
+            ruler + "Start Assembly Data\n" + ruler);
+  EXPECT_EQ(end(VORNKelPSDataImportResult(nullptr)), ruler + "End Assembly Data\n" + result);
+  EXPECT_EQ(end({}),
+            ruler +
+                "End Assembly Data\n"
+                "------------------------Representation Conversion Summary-----------------------\n"
+                "No. of Assembly Reference Annotation Sets :    0\n" +
+                ruler + result);
+}
+
+TEST_F(InputProductStructure, ItsEndEventDescribesAnExceptionThatCutsItShort) {
+  struct FailsOnce : VORNStringOutputStream {
+    void Write(std::string_view text) override {
+      if (!std::exchange(failed, true)) throw VORNException("R", "D", "A");
+      VORNStringOutputStream::Write(text);
+    }
+    bool failed = false;
+  } stream;
+  const VORNKelPSImportResult result;
+  VORNKelEndInputProductStructureEvent(VORNResult::Success, result, structure_)
+      .GetFormattedDescription(&stream);
+  EXPECT_EQ(stream.GetText(),
+            "\nError Encountered\nError Request: R\nError Diagnostic: D\nError Advice: A\n");
 }
 
 TEST_F(InputProductStructure, QueuesItsPartsOnOneManagerThatGoesWithTheSource) {

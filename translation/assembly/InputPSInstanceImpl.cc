@@ -45,19 +45,15 @@ void WarnUnlessRigid(const vornkel::SourceTransform& transform) {
 VORNKelInputPSInstanceImpl::VORNKelInputPSInstanceImpl(VORNAssemblyExporter* exporter,
                                                        const VORNIdentifier& component,
                                                        VORNKelInputProductStructureImpl* structure)
-    : exporter_(exporter), component_(component), structure_(structure) {}
+    : source_(exporter, structure), component_(component) {}
 
 VORNKelInputPSInstanceImpl::VORNKelInputPSInstanceImpl(const VORNKelInputPSInstanceImpl& other)
-    : VORNUseCounted(other),
-      exporter_(other.exporter_),
-      component_(other.component_),
-      structure_(other.structure_) {}
+    : VORNUseCounted(other), source_(other.source_), component_(other.component_) {}
 
 VORNKelInputPSInstanceImpl& VORNKelInputPSInstanceImpl::operator=(
     const VORNKelInputPSInstanceImpl& other) {
-  exporter_ = other.exporter_;
+  source_ = other.source_;
   component_ = other.component_;
-  structure_ = other.structure_;
   reference_ = nullptr;
   return *this;
 }
@@ -68,25 +64,25 @@ VORNKelInputPSInstance VORNKelInputPSInstanceImpl::GetPSInstance() const {
 
 VORNString VORNKelInputPSInstanceImpl::GetInstanceName() const {
   VORNString name;
-  if (Validate()) exporter_->GetInstanceName(*component_, name);
+  if (Validate()) exporter()->GetInstanceName(*component_, name);
   return name;
 }
 
 bool VORNKelInputPSInstanceImpl::GetPID(VORNString& pid) const {
-  return Validate() && vornkel::ReadPID(*exporter_, *component_, pid);
+  return Validate() && vornkel::ReadPID(*exporter(), *component_, pid);
 }
 
 bool VORNKelInputPSInstanceImpl::GetPersistentName(VORNString& name) const {
   VORNString text;
   const bool found = Validate() &&
-                     exporter_->GetInstancePName(*component_, text).IsCompleteSuccess() &&
+                     exporter()->GetInstancePName(*component_, text).IsCompleteSuccess() &&
                      !text.empty();
   if (found) name = text;
   return found;
 }
 
 bool VORNKelInputPSInstanceImpl::GetGUID(VORNString& guid) const {
-  return Validate() && vornkel::ReadGUID(*exporter_, *component_, guid);
+  return Validate() && vornkel::ReadGUID(*exporter(), *component_, guid);
 }
 
 bool VORNKelInputPSInstanceImpl::GetRGBColor(unsigned short& red, unsigned short& green,
@@ -105,11 +101,11 @@ bool VORNKelInputPSInstanceImpl::GetAlphaColor(unsigned short& alpha) const {
 }
 
 bool VORNKelInputPSInstanceImpl::GetHidden(bool& hidden) const {
-  return Validate() && vornkel::ReadHidden(*exporter_, *component_, hidden);
+  return Validate() && vornkel::ReadHidden(*exporter(), *component_, hidden);
 }
 
 bool VORNKelInputPSInstanceImpl::GetSuppressed(bool& suppressed) const {
-  VORNAttributeExporter* attributes = Validate() ? vornkel::AttributesOf(*exporter_) : nullptr;
+  VORNAttributeExporter* attributes = Validate() ? vornkel::AttributesOf(*exporter()) : nullptr;
   return attributes && attributes->GetSuppressed(*component_, suppressed).IsCompleteSuccess();
 }
 
@@ -118,10 +114,11 @@ void VORNKelInputPSInstanceImpl::GetInstancePositionMatrix(double rotation[3][3]
   vornkel::SetIdentity(rotation, translation);
   if (!Validate()) return;
 
-  const vornkel::SourceTransform transform = vornkel::ReadTransform(*exporter_, *component_);
+  const vornkel::SourceTransform transform = vornkel::ReadTransform(*exporter(), *component_);
   if (transform.found) {
-    const VORNUnit unit = structure_ ? structure_->GetModelerUnits() : vornkel::NativeModelerUnit();
-    vornkel::CopyPlacement(transform, *exporter_, unit, rotation, translation);
+    const VORNUnit unit =
+        structure() ? structure()->GetModelerUnits() : vornkel::NativeModelerUnit();
+    vornkel::CopyPlacement(transform, *exporter(), unit, rotation, translation);
   }
   WarnUnlessRigid(transform);
 }
@@ -132,23 +129,23 @@ bool VORNKelInputPSInstanceImpl::GetMiscData(VORNKelPSInstanceMiscDataImpl& misc
   const auto read = [&](VORNAttributeExporter* attributes) {
     return vornkel::ReadUserProperties(attributes, *component_, kDefaultListName, misc_data);
   };
-  const bool has_properties = read(vornkel::AttributesOf(*exporter_)) ||
-                              (WantsBIMData() && read(vornkel::BIMAttributesOf(*exporter_)));
+  const bool has_properties = read(vornkel::AttributesOf(*exporter())) ||
+                              (WantsBIMData() && read(vornkel::BIMAttributesOf(*exporter())));
 
   VORNString name;
-  const bool has_name = exporter_->GetConfigName(*component_, name).IsSuccess() && !name.empty();
+  const bool has_name = exporter()->GetConfigName(*component_, name).IsSuccess() && !name.empty();
   if (has_name) misc_data.SetConfigurationName(name);
   return has_properties || has_name;
 }
 
 VORNKelInputPSReferenceImpl* VORNKelInputPSInstanceImpl::GetReference() const {
-  if (reference_ || !exporter_ || !component_ || !structure_) return reference_.get();
+  if (reference_ || !exporter() || !component_ || !structure()) return reference_.get();
 
   VORNIdentifier definition;
-  exporter_->GetDefinition(*component_, definition);
-  reference_ = structure_->FindExistingReferenceFor(definition);
+  exporter()->GetDefinition(*component_, definition);
+  reference_ = structure()->FindExistingReferenceFor(definition);
   if (!reference_) {
-    reference_ = VORNMakeHolder<VORNKelInputPSReferenceImpl>(exporter_, definition, structure_);
+    reference_ = VORNMakeHolder<VORNKelInputPSReferenceImpl>(exporter(), definition, structure());
   }
   return reference_.get();
 }
@@ -163,11 +160,11 @@ bool VORNKelInputPSInstanceImpl::FindExistingInstanceFor(const VORNIdentifier& c
 }
 
 bool VORNKelInputPSInstanceImpl::Validate() const {
-  const bool readable = exporter_ && component_;
-  if (!readable || !structure_) vornkel::Report(VORNResult::NotInitialized);
+  const bool readable = exporter() && component_;
+  if (!readable || !structure()) vornkel::Report(VORNResult::NotInitialized);
   return readable;
 }
 
 vornkel::SourceColor VORNKelInputPSInstanceImpl::GetColor() const {
-  return Validate() ? vornkel::ReadColor(*exporter_, *component_) : vornkel::SourceColor();
+  return Validate() ? vornkel::ReadColor(*exporter(), *component_) : vornkel::SourceColor();
 }

@@ -165,7 +165,8 @@ bool VORNKelInputPSOccurrenceInfo::GetPartEntityMechPID(VORNString&) const { ret
 bool VORNKelInputPSOccurrenceInfo::GetPartEntityVisuPID(VORNString&) const { return false; }
 
 VORNAssemblyExporter* VORNKelInputPSOccurrenceInfo::GetExporter() const {
-  return path_.IsValid() ? dynamic_cast<VORNAssemblyExporter*>(path_.GetRepresentation()) : nullptr;
+  if (!path_.IsValid() || source_.IsCut()) return nullptr;
+  return dynamic_cast<VORNAssemblyExporter*>(path_.GetRepresentation());
 }
 
 VORNUnit VORNKelInputPSOccurrenceInfo::GetSystemTargetUnit() const {

@@ -75,7 +75,7 @@ bool VORNKelInputPSReference::FindInstanceWithPID(const VORNString& pid,
 }
 
 VORNKelPartDocument VORNKelInputPSReference::GetDocument() const {
-  return RequireImpl(impl_) ? impl_->GetDocument() : VORNKelPartDocument(nullptr, nullptr);
+  return RequireImpl(impl_) ? impl_->GetDocument() : VORNKelPartDocument(nullptr);
 }
 
 bool VORNKelInputPSReference::FindTargetPIDsFor(const VORNPersistentID& pid,

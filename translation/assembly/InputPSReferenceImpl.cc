@@ -17,8 +17,8 @@ using vornkel::Report;
 VORNKelInputPSReferenceImpl::VORNKelInputPSReferenceImpl(
     VORNAssemblyExporter* exporter, const VORNIdentifier& definition,
     VORNKelInputProductStructureImpl* structure)
-    : exporter_(exporter), definition_(definition), structure_(structure) {
-  if (structure_) unique_id_ = structure_->GetOrCreateUniqueID(this);
+    : source_(exporter, structure), definition_(definition) {
+  if (structure) unique_id_ = structure->GetOrCreateUniqueID(this);
 }
 
 VORNKelInputPSReferenceImpl::VORNKelInputPSReferenceImpl(const VORNKelInputPSReferenceImpl& other)
@@ -28,9 +28,8 @@ VORNKelInputPSReferenceImpl::VORNKelInputPSReferenceImpl(const VORNKelInputPSRef
 
 VORNKelInputPSReferenceImpl& VORNKelInputPSReferenceImpl::operator=(
     const VORNKelInputPSReferenceImpl& other) {
-  exporter_ = other.exporter_;
+  source_ = other.source_;
   definition_ = other.definition_;
-  structure_ = other.structure_;
   unique_id_ = other.unique_id_;
   by_name_.reset();
   by_pid_.reset();
@@ -42,33 +41,33 @@ VORNKelInputPSReferenceImpl& VORNKelInputPSReferenceImpl::operator=(
 }
 
 bool VORNKelInputPSReferenceImpl::Validate() const {
-  const bool readable = exporter_ && definition_;
+  const bool readable = exporter() && definition_;
   if (!readable) Report(VORNResult::NotInitialized);
   return readable;
 }
 
 VORNString VORNKelInputPSReferenceImpl::GetReferenceName() const {
   VORNString name;
-  if (Validate()) exporter_->GetDefinitionName(*definition_, name);
+  if (Validate()) exporter()->GetDefinitionName(*definition_, name);
   return name;
 }
 
 VORNString VORNKelInputPSReferenceImpl::GetStorageName(bool& is_file) const {
   VORNString name;
-  if (Validate()) exporter_->GetDefinitionStorageName(*definition_, /*save=*/false, name, is_file);
+  if (Validate()) exporter()->GetDefinitionStorageName(*definition_, /*save=*/false, name, is_file);
   return name;
 }
 
 VORNString VORNKelInputPSReferenceImpl::GetDefinitionDocumentType() const {
   VORNString type;
-  if (Validate()) exporter_->GetDefinitionDocumentType(*definition_, type);
+  if (Validate()) exporter()->GetDefinitionDocumentType(*definition_, type);
   return type;
 }
 
 bool VORNKelInputPSReferenceImpl::GetPID(VORNString& pid) const {
   if (!definition_ || !Validate()) return false;
   VORNString text;
-  const VORNResult result = exporter_->GetPID(*definition_, text);
+  const VORNResult result = exporter()->GetPID(*definition_, text);
   if (result == VORNResult::NotHandled) {
     text = VORNStringFromULong(unique_id_);
   } else if (result.IsFailure() || text.empty()) {
@@ -79,26 +78,26 @@ bool VORNKelInputPSReferenceImpl::GetPID(VORNString& pid) const {
 }
 
 bool VORNKelInputPSReferenceImpl::GetGUID(VORNString& guid) const {
-  return Validate() && vornkel::ReadGUID(*exporter_, *definition_, guid);
+  return Validate() && vornkel::ReadGUID(*exporter(), *definition_, guid);
 }
 
 void VORNKelInputPSReferenceImpl::GetOptions(VORNOptions& options) const {
-  if (Validate()) exporter_->GetDefinitionOptions(*definition_, options);
+  if (Validate()) exporter()->GetDefinitionOptions(*definition_, options);
 }
 
 bool VORNKelInputPSReferenceImpl::GetOrientation(VORNOrientation& orientation) const {
-  return Validate() && exporter_->GetDefinitionOrientation(*definition_, orientation).IsSuccess();
+  return Validate() && exporter()->GetDefinitionOrientation(*definition_, orientation).IsSuccess();
 }
 
 bool VORNKelInputPSReferenceImpl::IsPart() const {
   bool is_sub_assembly = false;
-  if (Validate()) exporter_->IsSubAssembly(*definition_, is_sub_assembly);
+  if (Validate()) exporter()->IsSubAssembly(*definition_, is_sub_assembly);
   return !is_sub_assembly;
 }
 
 bool VORNKelInputPSReferenceImpl::IsGenerated() const {
   bool generated = false;
-  return Validate() && exporter_->IsGeneratedComponent(*definition_, generated).IsSuccess() &&
+  return Validate() && exporter()->IsGeneratedComponent(*definition_, generated).IsSuccess() &&
          generated;
 }
 
@@ -108,23 +107,23 @@ bool VORNKelInputPSReferenceImpl::IsFakeAssembly() const {
 }
 
 bool VORNKelInputPSReferenceImpl::GetMiscData(VORNKelPSReferenceMiscDataImpl& misc_data) const {
-  return Validate() && vornkel::ReadUserProperties(vornkel::AttributesOf(*exporter_), *definition_,
+  return Validate() && vornkel::ReadUserProperties(vornkel::AttributesOf(*exporter()), *definition_,
                                                    "Reference User Properties", misc_data);
 }
 
 bool VORNKelInputPSReferenceImpl::GetOccurrenceData(
     VORNKelInputPSOccurrenceDataImpl& occurrences) const {
   VORNIdentifiers paths;
-  if (IsPart() || !structure_ || !structure_->GetComponentEntities(*definition_, paths)) {
+  if (IsPart() || !structure() || !structure()->GetComponentEntities(*definition_, paths)) {
     return false;
   }
-  vornkel::FillOccurrences(paths, structure_->GetModelerUnits(), occurrences);
+  vornkel::FillOccurrences(source_, paths, structure()->GetModelerUnits(), occurrences);
   return true;
 }
 
 int VORNKelInputPSReferenceImpl::GetInstancesCount() const {
   int count = 0;
-  if (!IsPart()) exporter_->GetComponentsCount(*definition_, count);
+  if (!IsPart()) exporter()->GetComponentsCount(*definition_, count);
   return count;
 }
 
@@ -133,8 +132,8 @@ VORNKelInputPSInstance VORNKelInputPSReferenceImpl::GetInstance(int index) const
   if (index < 0 || index >= count) Report(VORNResult::NotInitialized);
 
   VORNIdentifier component;
-  if (exporter_ && definition_) exporter_->GetComponent(*definition_, index, component);
-  return VORNKelInputPSInstanceImpl(exporter_, component, structure_).GetPSInstance();
+  if (exporter() && definition_) exporter()->GetComponent(*definition_, index, component);
+  return VORNKelInputPSInstanceImpl(exporter(), component, structure()).GetPSInstance();
 }
 
 bool VORNKelInputPSReferenceImpl::FindInstanceNamed(const VORNString& name,
@@ -153,13 +152,13 @@ bool VORNKelInputPSReferenceImpl::FindInstance(ComponentIndex& index, TextQuery 
   if (!Validate()) return false;
   if (!index) {
     int count = 0;
-    if (exporter_->GetComponentsCount(*definition_, count).IsFailure()) return false;
+    if (exporter()->GetComponentsCount(*definition_, count).IsFailure()) return false;
     ComponentIndex::value_type components;
     for (int i = 0; i < count; ++i) {
       VORNIdentifier component;
       VORNString key;
-      if (exporter_->GetComponent(*definition_, i, component).IsSuccess() &&
-          (exporter_->*query)(component, key).IsSuccess()) {
+      if (exporter()->GetComponent(*definition_, i, component).IsSuccess() &&
+          (exporter()->*query)(component, key).IsSuccess()) {
         components.emplace(std::move(key), component);
       }
     }
@@ -168,7 +167,7 @@ bool VORNKelInputPSReferenceImpl::FindInstance(ComponentIndex& index, TextQuery 
 
   const auto found = index->find(text);
   if (found == index->end()) return false;
-  instance = VORNKelInputPSInstanceImpl(exporter_, found->second, structure_).GetPSInstance();
+  instance = VORNKelInputPSInstanceImpl(exporter(), found->second, structure()).GetPSInstance();
   return true;
 }
 
@@ -178,10 +177,10 @@ unsigned VORNKelInputPSReferenceImpl::GetUniqueID() const {
 }
 
 void VORNKelInputPSReferenceImpl::SetUniqueID(unsigned id) {
-  if (std::exchange(unique_id_, id) == id || !structure_ || !exporter_) return;
+  if (std::exchange(unique_id_, id) == id || !structure() || !exporter()) return;
   // Where the source has no IDs, the number is the PID under which the structure finds this.
-  if (VORNString pid; !vornkel::ReadPID(*exporter_, *definition_, pid)) {
-    structure_->ForgetReferencePIDs();
+  if (VORNString pid; !vornkel::ReadPID(*exporter(), *definition_, pid)) {
+    structure()->ForgetReferencePIDs();
   }
 }
 
@@ -212,15 +211,15 @@ void VORNKelInputPSReferenceImpl::TurnToChildJob(VORNKelPartConvertChildProcessJ
 
 VORNKelPartDocument VORNKelInputPSReferenceImpl::GetDocument() {
   Validate();
-  if (!definition_ || !definition_->IsInitialized()) return VORNKelPartDocument(exporter_, this);
+  if (!definition_ || !definition_->IsInitialized()) return VORNKelPartDocument(this);
 
-  const bool to_be_made = !definition_document_ && exporter_ && structure_;
+  const bool to_be_made = !definition_document_ && exporter() && structure();
   if (to_be_made && (CreateDefinitionDocument().IsFailure() || !definition_document_)) {
     definition_document_ = nullptr;
     Report(VORNResult::CannotCreateDocument);
-    return VORNKelPartDocument(nullptr, nullptr);
+    return VORNKelPartDocument(nullptr);
   }
-  return VORNKelPartDocument(exporter_, *definition_, definition_document_, this);
+  return VORNKelPartDocument(*definition_, definition_document_, this);
 }
 
 VORNResult VORNKelInputPSReferenceImpl::CreateDefinitionDocument() {
@@ -228,12 +227,12 @@ VORNResult VORNKelInputPSReferenceImpl::CreateDefinitionDocument() {
     definition_document_ = static_cast<VORNDocument*>(definition_->GetEntity());
     return VORNResult::Success;
   }
-  return exporter_->CreateDefinitionEmptyDocument(*definition_, CreateDefinitionContext().get(),
-                                                  definition_document_);
+  return exporter()->CreateDefinitionEmptyDocument(*definition_, CreateDefinitionContext().get(),
+                                                   definition_document_);
 }
 
 VORNConverterHandle VORNKelInputPSReferenceImpl::CreateDefinitionContext() const {
-  const VORNConverterHandle assembly_context = structure_->GetAssemblyContext();
+  const VORNConverterHandle assembly_context = structure()->GetAssemblyContext();
   if (!assembly_context) return nullptr;
 
   using Kind = VORNConverter::SourceKind;
@@ -243,7 +242,7 @@ VORNConverterHandle VORNKelInputPSReferenceImpl::CreateDefinitionContext() const
   context->ProcessUserOptions(/*top_level=*/false, is_part ? Kind::Part : Kind::SubAssembly);
 
   VORNOptions options;
-  if (is_part && exporter_->GetDefinitionOptions(*definition_, options).IsSuccess()) {
+  if (is_part && exporter()->GetDefinitionOptions(*definition_, options).IsSuccess()) {
     for (const VORNOption& option : options) {
       context->AddUserOption(option.GetName(), option.GetValue());
     }

@@ -50,6 +50,7 @@ void VORNKelInputProductStructureImpl::SetAssemblyRep(VORNAssemblyExporter* expo
   VORNReferenceHandle<VORNAssemblyExporter> new_exporter = exporter;
   VORNDocumentHandle new_document = exporter ? exporter->GetDocument() : nullptr;
   ReleaseAssemblyRep();
+  RenewLinks();
   if (!new_exporter) return;
 
   references_ = std::make_unique<VORNKelInputPSReferenceTable>(*this);
@@ -210,10 +211,10 @@ bool VORNKelInputProductStructureImpl::GetMiscData(
 }
 
 bool VORNKelInputProductStructureImpl::GetOccurrenceData(
-    VORNKelInputPSOccurrenceDataImpl& occurrences) const {
+    VORNKelInputPSOccurrenceDataImpl& occurrences) {
   VORNIdentifiers paths;
   if (!Validate() || !GetComponentEntities(root_definition_, paths)) return false;
-  vornkel::FillOccurrences(paths, modeler_units_, occurrences);
+  vornkel::FillOccurrences({exporter_.get(), this}, paths, modeler_units_, occurrences);
   return true;
 }
 
@@ -237,6 +238,7 @@ bool VORNKelInputProductStructureImpl::Validate() const {
 
 void VORNKelInputProductStructureImpl::ReleaseAssemblyRep() {
   converter_manager_.reset();
+  CutLinks();
   references_.reset();
   paths_by_owner_.clear();
   root_definition_ = {};

@@ -144,14 +144,14 @@ bool ReadUserProperties(VORNAttributeExporter* attributes, const VORNIdentifier&
   return found;
 }
 
-void FillOccurrences(const VORNIdentifiers& paths, VORNUnit modeler_units,
+void FillOccurrences(const SourceLink& source, const VORNIdentifiers& paths, VORNUnit modeler_units,
                      VORNKelInputPSOccurrenceDataImpl& occurrences) {
   const int count = static_cast<int>(paths.size());
   occurrences.SetOccurrenceCount(count);
   for (int i = 0; i < count; ++i) {
     if (!paths[i].IsValid()) continue;
     VORNKelInputPSOccurrence& occurrence = *occurrences.GetOrCreateOccurrence(i);
-    occurrence.SetComponentDefinitionPath(paths[i]);
+    occurrence.SetComponentDefinitionPath(paths[i], source);
     occurrence.SetModelerUnits(modeler_units);
   }
 }

@@ -16,6 +16,7 @@ class VORNKelInputPSOccurrenceDataImpl;
 namespace vornkel {
 
 class PSMiscData;
+class SourceLink;
 
 /// Makes BIM data stand in for user properties where there are none.
 inline constexpr const char* kBIMAsUserPropertiesVariable = "VORN_BIM_PROPERTIES_AS_UDAS";
@@ -62,7 +63,7 @@ bool ReadUserProperties(VORNAttributeExporter* attributes, const VORNIdentifier&
                         const char* default_name, PSMiscData& misc_data);
 
 /// Gives `occurrences` one slot for each path; that of an invalid path stays empty.
-void FillOccurrences(const VORNIdentifiers& paths, VORNUnit modeler_units,
+void FillOccurrences(const SourceLink& source, const VORNIdentifiers& paths, VORNUnit modeler_units,
                      VORNKelInputPSOccurrenceDataImpl& occurrences);
 
 }  // namespace vornkel

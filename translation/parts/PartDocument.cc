@@ -2,18 +2,13 @@
 #include <VORNKel/InputPSReferenceImpl.h>
 #include <VORNKel/PartDocument.h>
 
-VORNKelPartDocument::VORNKelPartDocument(VORNAssemblyExporter* exporter,
-                                         const VORNIdentifier& definition,
+VORNKelPartDocument::VORNKelPartDocument(const VORNIdentifier& definition,
                                          const VORNDocumentHandle& document,
                                          VORNKelInputPSReferenceImpl* reference)
-    : VORNKelDocument(document),
-      exporter_(exporter),
-      definition_(definition),
-      reference_(reference) {}
+    : VORNKelDocument(document), definition_(definition), reference_(reference) {}
 
-VORNKelPartDocument::VORNKelPartDocument(VORNAssemblyExporter* exporter,
-                                         VORNKelInputPSReferenceImpl* reference)
-    : exporter_(exporter), reference_(reference) {}
+VORNKelPartDocument::VORNKelPartDocument(VORNKelInputPSReferenceImpl* reference)
+    : reference_(reference) {}
 
 VORNString VORNKelPartDocument::GetDocumentType() const {
   const VORNDocumentHandle document = GetHandle();
@@ -38,17 +33,23 @@ VORNString VORNKelPartDocument::GetReferenceStoragePath() const {
 }
 
 VORNResult VORNKelPartDocument::LoadDocument() {
-  if (!exporter_) return VORNResult::Success;
+  VORNAssemblyExporter* exporter = GetExporter();
+  if (!exporter) return VORNResult::Success;
   if (definition_) {
     VORNDocumentHandle document = GetHandle();
-    return exporter_->LoadDefinitionDocument(*definition_, document);
+    return exporter->LoadDefinitionDocument(*definition_, document);
   }
-  InitializeDocument(VORNDocumentHandle(exporter_->GetDocument()));
+  InitializeDocument(VORNDocumentHandle(exporter->GetDocument()));
   return VORNResult::Success;
 }
 
 void VORNKelPartDocument::ReleaseDocument() {
-  if (exporter_) exporter_->ReleaseDefinitionDocument(GetHandle());
+  if (VORNAssemblyExporter* exporter = GetExporter())
+    exporter->ReleaseDefinitionDocument(GetHandle());
+}
+
+VORNAssemblyExporter* VORNKelPartDocument::GetExporter() const {
+  return reference_ ? reference_->exporter() : nullptr;
 }
 
 VORNDocumentHandle VORNKelPartDocument::GetHandle() const {

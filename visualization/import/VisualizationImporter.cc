@@ -174,7 +174,8 @@ VORNResult Importer::ImportSP(const VORNKelPolicy& policy, VORNKelPartDocument& 
   VORNResult outcome = VORNResult::Failure;
   {
     const vorn::ScopeExit release([&] { part.ReleaseDocument(); });
-    if (source) outcome = ImportLoadedPart(policy, part, *source, result);
+    if (source && part.GetReferenceImpl())
+      outcome = ImportLoadedPart(policy, part, *source, result);
   }
   if (outcome.IsDeterminedFailure()) {
     VORNFilePath path;

@@ -14,6 +14,8 @@ class LinkTarget {
 
   /// Turns every link to this object null, later ones too, as if it had died.
   void CutLinks() { alive_.reset(); }
+  /// Lets new links be made. The earlier ones are cut.
+  void RenewLinks() { alive_ = std::make_shared<char>(); }
 
  private:
   template <class T>

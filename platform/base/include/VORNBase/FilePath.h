@@ -50,7 +50,7 @@ class VORN_API VORNFilePath {
   /// As `fopen`, but line ends are never translated. The caller closes the file; null on failure.
   std::FILE* OpenFile(const char* mode) const;
 
-  /// The file's bytes; nothing when there is no such file or it cannot be read to its end.
+  /// The file's bytes; nothing when there is no such regular file or it cannot be read to its end.
   std::optional<std::string> ReadFile() const;
   /// Opens the file in an `fopen` mode, writes and closes it. False when any of that fails.
   bool WriteFile(const char* mode, std::string_view bytes) const;

@@ -6,6 +6,7 @@
 #include <VORNBase/UseCounted.h>
 #include <VORNKel/Export.h>
 #include <VORNKel/InputPSInstance.h>
+#include <VORNKel/SourceLink.h>
 #include <VORNVeltrax/Identifier.h>
 
 class VORNAssemblyExporter;
@@ -55,9 +56,10 @@ class VORNKEL_API VORNKelInputPSInstanceImpl : public VORNUseCounted {
   /// Reports what is missing, and answers whether the source can be read all the same.
   bool Validate() const;
   vornkel::SourceColor GetColor() const;
+  VORNAssemblyExporter* exporter() const { return source_.exporter(); }
+  VORNKelInputProductStructureImpl* structure() const { return source_.structure(); }
 
-  VORNAssemblyExporter* exporter_ = nullptr;
+  vornkel::SourceLink source_;
   std::optional<VORNIdentifier> component_;
-  VORNKelInputProductStructureImpl* structure_ = nullptr;
   mutable VORNUseCountedHolder<VORNKelInputPSReferenceImpl> reference_;  // Once it was asked for.
 };

@@ -7,6 +7,7 @@
 #include <VORNKel/DataIter.h>
 #include <VORNKel/Export.h>
 #include <VORNKel/InstancePIDIterImpl.h>
+#include <VORNKel/SourceLink.h>
 #include <VORNVeltrax/Identifier.h>
 
 class VORNAssemblyExporter;
@@ -60,6 +61,7 @@ class VORNKEL_API VORNKelInputPSOccurrenceInfo : public VORNUseCounted {
 
  protected:
   VORNIdentifier path_;
+  vornkel::SourceLink source_;
   VORNUnit modeler_units_ = VORNUnit::Unknown;
 
  private:
@@ -77,8 +79,13 @@ class VORNKEL_API VORNKelInputPSOccurrenceInfo : public VORNUseCounted {
 
 class VORNKEL_API VORNKelInputPSOccurrence : public VORNKelInputPSOccurrenceInfo {
  public:
-  /// A path of an assembly exporter, or one of its part entities with a path.
-  void SetComponentDefinitionPath(const VORNIdentifier& path) { path_ = path; }
+  /// A path of an assembly exporter, or one of its part entities with a path. It is not read once
+  /// `source` is cut.
+  void SetComponentDefinitionPath(const VORNIdentifier& path,
+                                  const vornkel::SourceLink& source = {}) {
+    path_ = path;
+    source_ = source;
+  }
   void SetModelerUnits(VORNUnit unit) { modeler_units_ = unit; }
 };
 

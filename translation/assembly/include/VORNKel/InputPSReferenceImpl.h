@@ -10,6 +10,7 @@
 #include <VORNKel/Export.h>
 #include <VORNKel/InputPSInstance.h>
 #include <VORNKel/PartDocument.h>
+#include <VORNKel/SourceLink.h>
 #include <VORNKel/WeakLink.h>
 #include <VORNVeltrax/Document.h>
 #include <VORNVeltrax/Identifier.h>
@@ -42,7 +43,7 @@ class VORNKEL_API VORNKelInputPSReferenceImpl : public VORNUseCounted, public vo
 
   /// Each may be null.
   const VORNIdentifier* GetDefinition() const { return definition_ ? &*definition_ : nullptr; }
-  VORNKelInputProductStructureImpl* GetInputPSImpl() const { return structure_; }
+  VORNKelInputProductStructureImpl* GetInputPSImpl() const { return structure(); }
 
   /// Answers whether the source can be read, and reports when it cannot.
   bool Validate() const;
@@ -117,6 +118,7 @@ class VORNKEL_API VORNKelInputPSReferenceImpl : public VORNUseCounted, public vo
 
  private:
   friend class VORNKelInputPSReferenceTable;  // Cuts the links when the source goes.
+  friend class VORNKelPartDocument;
 
   /// The first component under each text; made by the first search.
   using ComponentIndex = std::optional<std::unordered_map<VORNString, VORNIdentifier>>;
@@ -126,10 +128,11 @@ class VORNKEL_API VORNKelInputPSReferenceImpl : public VORNUseCounted, public vo
                     VORNKelInputPSInstance& instance) const;
   VORNResult CreateDefinitionDocument();
   VORNConverterHandle CreateDefinitionContext() const;
+  VORNAssemblyExporter* exporter() const { return source_.exporter(); }
+  VORNKelInputProductStructureImpl* structure() const { return source_.structure(); }
 
-  VORNAssemblyExporter* exporter_ = nullptr;
+  vornkel::SourceLink source_;
   std::optional<VORNIdentifier> definition_;
-  VORNKelInputProductStructureImpl* structure_ = nullptr;
   unsigned unique_id_ = 0;
   mutable ComponentIndex by_name_;
   mutable ComponentIndex by_pid_;

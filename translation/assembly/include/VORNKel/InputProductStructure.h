@@ -18,9 +18,9 @@ class VORNKelInputProductStructureImpl;
 /// The tree of a source assembly, which a `VORNKelProductStructureImporter` fills. It stands for
 /// the top product; a lone part appears as a product with one instance.
 ///
-/// The references, instances, occurrences and part documents that it hands out must not be used
-/// after it is destroyed or filled again. Until it is filled, what needs the source reports
-/// `NotInitialized` and gives an empty value.
+/// Until it is filled, what needs the source reports `NotInitialized` and gives an empty value. The
+/// references, instances, occurrences and part documents that it hands out do not keep the source:
+/// once the structure is destroyed or filled again, they answer as empty ones do.
 class VORNKEL_API VORNKelInputProductStructure : public VORNUseCounted {
  public:
   VORNKelInputProductStructure();

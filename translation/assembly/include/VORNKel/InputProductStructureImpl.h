@@ -9,6 +9,7 @@
 #include <VORNKel/Export.h>
 #include <VORNKel/InputPSInstance.h>
 #include <VORNKel/Rep.h>
+#include <VORNKel/WeakLink.h>
 #include <VORNVeltrax/Document.h>
 #include <VORNVeltrax/Identifier.h>
 #include <VORNVeltrax/Orientation.h>
@@ -23,7 +24,8 @@ class VORNKelPolicy;
 
 /// Holds a source assembly's reader and the references made over it. See
 /// `VORNKelInputProductStructure` for the getters; a look-up that finds nothing answers null.
-class VORNKEL_API VORNKelInputProductStructureImpl : public VORNUseCounted {
+class VORNKEL_API VORNKelInputProductStructureImpl : public VORNUseCounted,
+                                                     public vornkel::LinkTarget {
  public:
   VORNKelInputProductStructureImpl();
   VORNKelInputProductStructureImpl(const VORNKelInputProductStructureImpl&) = delete;
@@ -80,7 +82,7 @@ class VORNKEL_API VORNKelInputProductStructureImpl : public VORNUseCounted {
   bool GetOrientation(VORNOrientation& orientation) const;
   /// Each answers whether there was anything to fill in.
   bool GetMiscData(VORNKelPSReferenceMiscDataImpl& misc_data) const;
-  bool GetOccurrenceData(VORNKelInputPSOccurrenceDataImpl& occurrences) const;
+  bool GetOccurrenceData(VORNKelInputPSOccurrenceDataImpl& occurrences);
 
   // The in-process spooler.
 

@@ -14,8 +14,8 @@ class VORNKelPolicy;
 /// Reads the tree of an assembly, or a lone part, into an input product structure. The system
 /// object makes the modeler's subclass. One importer may read any number of documents in turn.
 ///
-/// A failed import goes to `ReportImportFailure` and answers an
-/// empty result. Logging options that cannot be followed throw a `VORNException`.
+/// A failed import goes to `ReportImportFailure` and answers an empty result. Logging options that
+/// cannot be followed throw a `VORNException`.
 class VORNKEL_API VORNKelProductStructureImporter : public VORNKelConverter {
  public:
   ~VORNKelProductStructureImporter() override;

@@ -6,6 +6,7 @@
 #include <VORNBase/String.h>
 #include <VORNKel/Document.h>
 #include <VORNKel/Export.h>
+#include <VORNKel/WeakLink.h>
 #include <VORNVeltrax/Identifier.h>
 
 class VORNAssemblyExporter;
@@ -18,8 +19,8 @@ class VORNKEL_API VORNKelPartDocument : public VORNKelDocument {
  public:
   /// Empty while there is no document.
   VORNString GetDocumentType() const;
-  /// The reference that made this document; null for an empty one.
-  VORNKelInputPSReferenceImpl* GetReferenceImpl() const { return reference_; }
+  /// The reference that made this document; null for an empty one, and once its structure is gone.
+  VORNKelInputPSReferenceImpl* GetReferenceImpl() const { return reference_.get(); }
 
  protected:
   /// Loads the part for a moment if its header is not known yet.
@@ -33,20 +34,20 @@ class VORNKEL_API VORNKelPartDocument : public VORNKelDocument {
   friend class VORNKelPartImporter;
   friend class VORNKelVisualizationImporterImpl;
 
-  /// A definition of the exporter's, to be loaded into `document`.
-  VORNKelPartDocument(VORNAssemblyExporter* exporter, const VORNIdentifier& definition,
-                      const VORNDocumentHandle& document, VORNKelInputPSReferenceImpl* reference);
-  /// The exporter's own document, once it is loaded. Empty when both are null.
-  VORNKelPartDocument(VORNAssemblyExporter* exporter, VORNKelInputPSReferenceImpl* reference);
+  /// A definition of the reference's reader, to be loaded into `document`.
+  VORNKelPartDocument(const VORNIdentifier& definition, const VORNDocumentHandle& document,
+                      VORNKelInputPSReferenceImpl* reference);
+  /// That reader's own document, once it is loaded. Empty for null.
+  explicit VORNKelPartDocument(VORNKelInputPSReferenceImpl* reference);
 
   VORNString GetReferenceStoragePath() const;
   /// Whether the part can be imported only in this process.
-  bool ImportSPOnly() const { return exporter_ == nullptr; }
+  bool ImportSPOnly() const { return GetExporter() == nullptr; }
   VORNResult LoadDocument();
   void ReleaseDocument();
   VORNDocumentHandle GetHandle() const;
+  VORNAssemblyExporter* GetExporter() const;
 
-  VORNAssemblyExporter* exporter_;
   std::optional<VORNIdentifier> definition_;
-  VORNKelInputPSReferenceImpl* reference_;
+  vornkel::WeakLink<VORNKelInputPSReferenceImpl> reference_;
 };
