@@ -85,7 +85,7 @@ void VORNKelConverterMngr::GetPartOptions(const VORNIdentifier& definition, VORN
 
 bool VORNKelConverterMngr::HasDataAvailableFor(unsigned& convert_id) {
   convert_id = kNoId;
-  if (IsReplaying()) {
+  if (CanUseIterator()) {
     if (replay_cursor_ >= finished_ids_.size()) return false;
     convert_id = finished_ids_[replay_cursor_++];
     return true;
@@ -99,7 +99,7 @@ bool VORNKelConverterMngr::HasDataAvailableFor(unsigned& convert_id) {
 }
 
 bool VORNKelConverterMngr::IsComplete() {
-  const bool complete = IsReplaying() ? replay_cursor_ >= finished_ids_.size() : DoIsComplete();
+  const bool complete = CanUseIterator() ? replay_cursor_ >= finished_ids_.size() : DoIsComplete();
   if (!complete) return false;
   first_pass_complete_ = true;
   visualization_done_ |= HasVisualization(active_rep_);
@@ -154,7 +154,7 @@ int VORNKelConverterMngr::FindConvertIdIndex(unsigned convert_id) const {
   return index ? *index : -1;
 }
 
-bool VORNKelConverterMngr::IsReplaying() const {
+bool VORNKelConverterMngr::CanUseIterator() const {
   switch (active_rep_) {
     case VORNKelRep::Visualization:
       return visualization_done_;

@@ -27,9 +27,7 @@ class BRepImporter final : public VORNImportRepresentation {
     VORNIdentifiers bodies;
     VORNResult result = VORNBRepExporterUtils::GetAllBodies(*source_, bodies);
     for (const VORNIdentifier& body : bodies) result &= ImportBody(body);
-    PassOver(&VORNBRepExporter::GetNumberOfFreeSurfaces, &VORNBRepExporter::GetFreeSurfaceAt);
-    PassOver(&VORNBRepExporter::GetNumberOfFreeCurves, &VORNBRepExporter::GetFreeCurveAt);
-    PassOver(&VORNBRepExporter::GetNumberOfFreePoints, &VORNBRepExporter::GetFreePointAt);
+    PassOverFreeEntities();
     Summarize();
     return result;
   }
@@ -53,8 +51,9 @@ class BRepImporter final : public VORNImportRepresentation {
     ImportEntity(source, body);
     for (const VORNIdentifier& face : faces) ImportFace(face, body.faces.emplace_back());
     for (const VORNIdentifier& edge : edges) ImportEntity(edge, body.edges.emplace_back());
-    for (const VORNIdentifier& vertex : vertices)
+    for (const VORNIdentifier& vertex : vertices) {
       ImportEntity(vertex, body.vertices.emplace_back());
+    }
     return result;
   }
 
@@ -65,8 +64,9 @@ class BRepImporter final : public VORNImportRepresentation {
     double scale = 1;
     if (const VORNConverter* context = GetTranslationContext()) context->GetScaleFactor(scale);
     face.facets = *facets;
-    for (float& coordinate : face.facets.points)
+    for (float& coordinate : face.facets.points) {
       coordinate = static_cast<float>(coordinate * scale);
+    }
   }
 
   void ImportEntity(const VORNIdentifier& source, Entity& entity) {
@@ -76,15 +76,12 @@ class BRepImporter final : public VORNImportRepresentation {
         source, VORNIdentifier(&entity, source.GetType(), this, TargetDocument::kEntityClassName));
   }
 
-  void PassOver(VORNResult (VORNBRepExporter::*get_count)(int&),
-                VORNResult (VORNBRepExporter::*get_at)(int, VORNIdentifier&)) {
-    int count = 0;
-    (source_->*get_count)(count);
-    for (int i = 0; i < count; ++i) {
-      if (VORNIdentifier entity; (source_->*get_at)(i, entity).IsSuccess()) {
-        GetRepLinker()->AddLink(entity, VORNIdentifier());
-      }
-    }
+  void PassOverFreeEntities() {
+    VORNIdentifiers entities;
+    VORNBRepExporterUtils::GetFreeSurfaces(*source_, entities);
+    VORNBRepExporterUtils::GetFreeCurves(*source_, entities);
+    VORNBRepExporterUtils::GetFreePoints(*source_, entities);
+    for (const VORNIdentifier& entity : entities) GetRepLinker()->AddLink(entity, VORNIdentifier());
   }
 
   void Summarize() {

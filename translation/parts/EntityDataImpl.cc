@@ -48,23 +48,6 @@ void PopulateInspector(InspectorData* data, const VORNIdentifier& source,
   }
 }
 
-/// The two queries for one kind of entity that lies outside any body.
-struct FreeEntityQueries {
-  VORNResult (VORNBRepExporter::*get_count)(int& count);
-  VORNResult (VORNBRepExporter::*get_at)(int index, VORNIdentifier& entity);
-};
-
-/// All of them, or none when a query fails.
-VORNIdentifiers GetFreeEntities(VORNBRepExporter& brep, const FreeEntityQueries& queries) {
-  int count = 0;
-  if ((brep.*queries.get_count)(count).IsFailure()) return {};
-  VORNIdentifiers entities;
-  for (int i = 0; i < count; ++i) {
-    if ((brep.*queries.get_at)(i, entities.emplace_back()).IsFailure()) return {};
-  }
-  return entities;
-}
-
 }  // namespace
 
 VORNResult VORNKelEntityDataImpl::InitializeTopologicalEntityData(VORNDocument* target) {
@@ -133,15 +116,13 @@ VORNResult VORNKelEntityDataImpl::InitializeTopologicalBodiesEntityData(const Pa
 
 VORNResult VORNKelEntityDataImpl::InitializeTopologicalFreeEntityData(const Params& params) {
   if (!params.IsComplete()) return VORNResult::NotInitialized;
-  const FreeEntityQueries kinds[] = {
-      {&VORNBRepExporter::GetNumberOfFreeSurfaces, &VORNBRepExporter::GetFreeSurfaceAt},
-      {&VORNBRepExporter::GetNumberOfFreeCurves, &VORNBRepExporter::GetFreeCurveAt},
-      {&VORNBRepExporter::GetNumberOfFreePoints, &VORNBRepExporter::GetFreePointAt},
-  };
   VORNResult result;
-  for (const FreeEntityQueries& kind : kinds) {
-    result &=
-        InitializeTopologicalConstructionEntityData(GetFreeEntities(*params.brep, kind), params);
+  for (const auto list :
+       {VORNBRepExporterUtils::GetFreeSurfaces, VORNBRepExporterUtils::GetFreeCurves,
+        VORNBRepExporterUtils::GetFreePoints}) {
+    if (VORNIdentifiers entities; list(*params.brep, entities).IsSuccess()) {
+      result &= InitializeTopologicalConstructionEntityData(entities, params);
+    }
   }
   return result;
 }

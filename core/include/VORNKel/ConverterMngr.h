@@ -95,7 +95,8 @@ class VORNKEL_API VORNKelConverterMngr {
   bool FindTaskId(unsigned PartTasks::*kind, unsigned convert_id, unsigned& task_id,
                   int& index) const;
   int FindConvertIdIndex(unsigned convert_id) const;
-  bool IsReplaying() const;
+  // Whether the active representation is done already, so that this pass is a replay.
+  bool CanUseIterator() const;
 
   VORNAssemblyExporter& source_assembly_;
   std::vector<PartTasks> parts_;           // In the order of first queuing.

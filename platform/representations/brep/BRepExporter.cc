@@ -98,3 +98,21 @@ VORNResult VORNBRepExporterUtils::GetAllVerticesInBody(VORNBRepExporter& exporte
   return Collect(exporter, &VORNBRepExporter::GetNumberOfVertices, &VORNBRepExporter::GetVertexAt,
                  vertices, body);
 }
+
+VORNResult VORNBRepExporterUtils::GetFreeSurfaces(VORNBRepExporter& exporter,
+                                                  VORNIdentifiers& surfaces) {
+  return Collect(exporter, &VORNBRepExporter::GetNumberOfFreeSurfaces,
+                 &VORNBRepExporter::GetFreeSurfaceAt, surfaces);
+}
+
+VORNResult VORNBRepExporterUtils::GetFreeCurves(VORNBRepExporter& exporter,
+                                                VORNIdentifiers& curves) {
+  return Collect(exporter, &VORNBRepExporter::GetNumberOfFreeCurves,
+                 &VORNBRepExporter::GetFreeCurveAt, curves);
+}
+
+VORNResult VORNBRepExporterUtils::GetFreePoints(VORNBRepExporter& exporter,
+                                                VORNIdentifiers& points) {
+  return Collect(exporter, &VORNBRepExporter::GetNumberOfFreePoints,
+                 &VORNBRepExporter::GetFreePointAt, points);
+}

@@ -58,4 +58,9 @@ class VORN_API VORNBRepExporterUtils {
                                       VORNIdentifiers& edges);
   static VORNResult GetAllVerticesInBody(VORNBRepExporter& exporter, const VORNIdentifier& body,
                                          VORNIdentifiers& vertices);
+
+  /// What lies outside any body.
+  static VORNResult GetFreeSurfaces(VORNBRepExporter& exporter, VORNIdentifiers& surfaces);
+  static VORNResult GetFreeCurves(VORNBRepExporter& exporter, VORNIdentifiers& curves);
+  static VORNResult GetFreePoints(VORNBRepExporter& exporter, VORNIdentifiers& points);
 };
