@@ -10,6 +10,7 @@
 #include <VORNKel/PartDocument.h>
 #include <VORNKelModeler/Model.h>
 #include <VORNKelModeler/PartImporter.h>
+#include <VORNVeltrax/DocumentImpl.h>
 #include <VORNVeltrax/Events.h>
 #include <VORNVeltrax/RepLinker.h>
 
@@ -36,11 +37,39 @@ const std::string kBracket = Document(R"(
               {"id": "rim", "lineThickness": 0}],
     "vertices": [{"id": "corner", "hidden": true}]}],
   "freeCurves": [{"id": "axis", "name": "Axis"}],
+  "freeSurfaces": [{"id": "plane"}], "freePoints": [{"id": "origin"}],
   "pmi": {}, "miscData": {"layers": [{"number": 1}]})");
 
 struct OpenImporter : modeler::PartImporter {
   using PartImporter::GetBRepDocument;
   using PartImporter::ImportBase;
+};
+
+/// A source that offers a part, but nothing that the modeler takes.
+struct Source : VORNDocument {
+  explicit Source(const char* format) : VORNDocument(true, false), format(format) {}
+  VORNResult GetType(VORNString& type) const override {
+    type = format;
+    return VORNResult::Success;
+  }
+  VORNResult GetSupportedExportRepTypes(VORNRepTypes& types) const override {
+    types.Add(VORNRepType::ProceduralBody);
+    return VORNResult::Success;
+  }
+  VORNResult PostProcess() override {
+    released = true;
+    return VORNResult::Success;
+  }
+  const char* format;
+  bool released = false;
+};
+
+/// A part, with another document in place of its own.
+struct Substitute : VORNKelPartDocument {
+  Substitute(const VORNKelPartDocument& part, const VORNDocumentHandle& source)
+      : VORNKelPartDocument(part) {
+    InitializeDocument(source);
+  }
 };
 
 class PartImport : public EndToEndTest {
@@ -117,8 +146,10 @@ TEST_F(PartImport, EntityDataHoldsWhatTheSourceSaidAndNoMore) {
                rim.GetIsHidden(hidden));
 
   auto untranslated = part->GetEntityDataImpl()->GetUntranslatedEntityInspectorIterator();
-  ASSERT_TRUE(untranslated.Next());
-  EXPECT_EQ(untranslated.Current().GetPersistentID(), SourceID("axis"));
+  for (const char* id : {"plane", "axis", "origin"}) {
+    ASSERT_TRUE(untranslated.Next());
+    EXPECT_EQ(untranslated.Current().GetPersistentID(), SourceID(id));
+  }
   EXPECT_FALSE(untranslated.Next());
 }
 
@@ -189,24 +220,6 @@ TEST_F(PartImport, LoopsAndAuxiliaryTargetsGetNoInspector) {
 }
 
 TEST_F(PartImport, TheBRepOnlySwitchNarrowsOnlyALonePartOfOneFormat) {
-  struct Source : VORNDocument {
-    explicit Source(const char* format) : VORNDocument(true, false), format(format) {}
-    VORNResult GetType(VORNString& type) const override {
-      type = format;
-      return VORNResult::Success;
-    }
-    VORNResult GetSupportedExportRepTypes(VORNRepTypes& types) const override {
-      types.Add(VORNRepType::ProceduralBody);
-      return VORNResult::Success;
-    }
-    const char* format;
-  };
-  struct Substitute : VORNKelPartDocument {
-    Substitute(const VORNKelPartDocument& part, const VORNDocumentHandle& source)
-        : VORNKelPartDocument(part) {
-      InitializeDocument(source);
-    }
-  };
   const auto requested_of = [&](const char* format, const char* brep_only) {
     const ScopedVariable variable("VORNRepresentationBRepOnly", VORNString(brep_only));
     const VORNDocumentHandle source = new Source(format);
@@ -314,12 +327,52 @@ TEST_F(PartImport, ACancelledOrThrowingConversionKeepsNothingAndCanBeRepeated) {
   EXPECT_EQ(ReadTextFile(scratch_.PathOf("part.log")), log);
 }
 
-TEST_F(PartImport, AnImporterWithoutATargetFails) {
+TEST_F(PartImport, ATargetThatCountsAsDoneIsKeptAndDetachedUnlessItIsOrdos) {
+  struct Target : VORNDocument {
+    Target(const char* type, VORNResult outcome)
+        : VORNDocument(false, true), type(type), outcome(outcome) {}
+    VORNResult GetType(VORNString& out) const override {
+      out = type;
+      return VORNResult::Success;
+    }
+    VORNResult PostProcess() override { return outcome; }
+    VORNResult DetachNativeData() override {
+      detached = true;
+      return VORNResult::Success;
+    }
+    const char* type;
+    VORNResult outcome;
+    bool detached = false;
+  };
+  struct Importer : OpenImporter {
+    VORIDocumentImpl* CreateTargetDocumentImpl() override { return new VORIDocumentImpl(target); }
+    VORNUseCountedHolder<Target> target;
+  } importer;
+
+  const std::tuple<const char*, VORNResult, bool> cases[] = {
+      {"Ordo", VORNResult::Success, false},
+      {"QMX", VORNResult::AlreadyPreProcessed, true},
+      {"Parasolid", VORNResult::NothingToPreProcess, true},
+  };
+  for (const auto& [type, outcome, detached] : cases) {
+    importer.target = VORNMakeHolder<Target>(type, outcome);
+    VORNKelPartDocument document = BracketInAssembly().GetDocument();
+    EXPECT_EQ(importer.ImportBase(VORNKelPolicy(), document), outcome);
+    EXPECT_EQ(importer.GetBRepDocument().get(), importer.target.get()) << type;
+    EXPECT_EQ(importer.target->detached, detached) << type;
+  }
+}
+
+TEST_F(PartImport, AnImporterWithoutATargetFailsAndReleasesTheDefinition) {
   struct NoTarget : modeler::PartImporter {
     VORIDocumentImpl* CreateTargetDocumentImpl() override { return nullptr; }
   } importer;
-  EXPECT_FALSE(importer.ImportWithPolicy(VORNKelPolicy(), BracketInAssembly().GetDocument()));
+  const auto definition = VORNMakeHolder<Source>("other");
+  const Substitute document(
+      Import(Write("part.vkel", kBracket)).GetUniqueReference(0).GetDocument(), definition);
+  EXPECT_FALSE(importer.ImportWithPolicy(VORNKelPolicy(), document));
   EXPECT_THAT(TakeReports(), ElementsAre(VORNResult::Failure));
+  EXPECT_TRUE(definition->released);
 }
 
 }  // namespace
