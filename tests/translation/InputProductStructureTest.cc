@@ -11,6 +11,7 @@
 #include <VORNBase/Exception.h>
 #include <VORNBase/Progress.h>
 #include <VORNKel/ConverterMngr.h>
+#include <VORNKel/Document.h>
 #include <VORNKel/InputPSInstanceImpl.h>
 #include <VORNKel/InputPSOccurrence.h>
 #include <VORNKel/InputPSReferenceImpl.h>
@@ -21,6 +22,7 @@
 #include <VORNKel/PSImportResult.h>
 #include <VORNKel/PartFakeAssemblyExporter.h>
 #include <VORNKel/Policy.h>
+#include <VORNKel/ProductStructureImporter.h>
 #include <VORNKel/ReferenceUniqueID.h>
 #include <VORNVeltrax/AttributeExporter.h>
 
@@ -40,10 +42,28 @@ class BareDocument : public VORNDocument {
  public:
   BareDocument() : VORNDocument(/*for_reading=*/true, /*for_writing=*/false) {}
   VORNResult GetType(VORNString&) const override { return VORNResult::Failure; }
+
+  VORNExportRepresentation* assembly = nullptr;
+  VORNResult pre_processed = VORNResult::Success;
+  int post_processed = 0;
+
+  VORNResult PreProcess() override { return pre_processed; }
+  VORNResult PostProcess() override {
+    ++post_processed;
+    return VORNResult::Success;
+  }
+  VORNResult GetSupportedExportRepTypes(VORNRepTypes& types) const override {
+    types.Add(VORNRepType::Assembly);
+    return VORNResult::Success;
+  }
+  VORNResult GetNorvaneExportRep(VORNRepType, VORNExportRepresentation*& exporter) override {
+    exporter = assembly;
+    return VORNResult::Success;
+  }
 };
 
 /// A product of two parts, with no names, no IDs and no placements. An entity is its own
-/// definition.
+/// definition. Both name a file that is not there, and the second is generated.
 class BareReader : public VORNAssemblyExporter, private VORNAttributeExporter {
  public:
   using VORNAssemblyExporter::VORNAssemblyExporter;
@@ -67,6 +87,13 @@ class BareReader : public VORNAssemblyExporter, private VORNAttributeExporter {
   VORNResult GetDefinition(const VORNIdentifier& component, VORNIdentifier& definition) override {
     return Give(component, definition);
   }
+  VORNResult GetDefinitionStorageName(const VORNIdentifier& part, bool, VORNString& name,
+                                      bool&) override {
+    return Give<VORNString>(part == Part(0) ? "absent/first" : "absent/second", name);
+  }
+  VORNResult IsGeneratedComponent(const VORNIdentifier& part, bool& is_generated) override {
+    return Give(part == Part(1), is_generated);
+  }
   VORNResult GetAttributeExporter(VORNAttributeExporter*& attributes) override {
     return Give<VORNAttributeExporter*>(this, attributes);
   }
@@ -87,6 +114,25 @@ class BareReader : public VORNAssemblyExporter, private VORNAttributeExporter {
   }
 
   std::array<char, 2> parts_{};
+};
+
+class Importer : public VORNKelProductStructureImporter {
+ public:
+  std::vector<VORNResult> failures;
+
+ private:
+  VORNKelPSImportResult ImportA(const VORNKelPolicy& policy, VORNKelDocument& document,
+                                VORNKelInputProductStructure& structure) override {
+    return ImportBase(policy, document, structure);
+  }
+  void ReportImportFailure(const VORNResult& result, const VORNString&,
+                           const VORNString&) override {
+    failures.push_back(result);
+  }
+};
+
+struct OpenDocument : VORNKelDocument {
+  explicit OpenDocument(VORNDocument* document) : VORNKelDocument(VORNDocumentHandle(document)) {}
 };
 
 class QueueingSystem : public RecordingSystem {
@@ -134,7 +180,7 @@ class InputProductStructure : public testing::Test {
   std::vector<VORNResult> TakeReports() { return std::exchange(system_.reports, {}); }
 
   QueueingSystem system_;
-  VORNDocumentHandle document_ = VORNMakeHolder<BareDocument>();
+  VORNReferenceHandle<BareDocument> document_ = VORNMakeHolder<BareDocument>();
   VORNReferenceHandle<BareReader> reader_ = VORNMakeHolder<BareReader>(*document_);
   VORNKelInputProductStructure structure_;
 };
@@ -167,6 +213,34 @@ TEST_F(InputProductStructure, ReadsOnlyTheFirstRootAndCopesWithNone) {
   reader_->roots = 0;
   EXPECT_EQ(Fill().GetRootInstancesCount(), 0);
   EXPECT_EQ(structure_.GetUniqueReferencesCount(), 0);
+}
+
+TEST_F(InputProductStructure, IsImportedPastAHarmlessPreProcessAndMissesNoGeneratedPart) {
+  document_->assembly = reader_.get();
+  OpenDocument document(document_.get());
+  Importer importer;
+  for (const VORNResult harmless :
+       {VORNResult::AlreadyPreProcessed, VORNResult::NothingToPreProcess}) {
+    document_->pre_processed = harmless;
+    const VORNKelPSImportResult result = importer.Import(document, structure_);
+    EXPECT_EQ(result.GetMissingFileIterator()->GetCount(), 1);
+    EXPECT_EQ(result.GetMissingFileIterator()->Current(), "absent/first");
+  }
+  EXPECT_EQ(document_->post_processed, 1) << "when the structure let go of the first import";
+
+  document_->pre_processed = VORNResult::NotAvailable;
+  importer.Import(document, structure_);
+  EXPECT_THAT(importer.failures, ElementsAre(VORNResult::NotAvailable));
+}
+
+TEST_F(InputProductStructure, SumsItsOccurrencesUpOnceTheyWereAskedFor) {
+  Fill();
+  structure_.GetOccurrenceDataImpl();
+  const VORNKelPSImportResult result;
+  EXPECT_THAT(
+      Describe(VORNKelEndInputProductStructureEvent(VORNResult::Success, result, structure_)),
+      testing::HasSubstr("No. of Unique References                  :    2\n"
+                         "No. of Occurances                         :    0\n"));
 }
 
 TEST_F(InputProductStructure, LetsTheUniqueIDStandForAPIDThatTheSourceLacks) {
@@ -202,9 +276,10 @@ TEST_F(InputProductStructure, AnAssignedInstanceForgetsItsOldReference) {
 
 TEST_F(InputProductStructure, ACopiedReferenceLeavesTheSceneBehindAndAnAssignedOneKeepsItsFlag) {
   VORNKelInputPSReferenceImpl& source = *Fill().GetUniqueReference(1);
+  const VORNDocumentHandle bodies = VORNMakeHolder<BareDocument>();
   const VORNDocumentHandle scene = VORNMakeHolder<BareDocument>();
-  source.SetLoadedBRepDocument(document_, /*by_part_import=*/false);
-  source.SetVisualizationDocument(document_);
+  source.SetLoadedBRepDocument(bodies, /*by_part_import=*/false);
+  source.SetVisualizationDocument(bodies);
 
   const VORNKelInputPSReferenceImpl copy(source);
   VORNKelInputPSReferenceImpl assigned;
@@ -213,11 +288,11 @@ TEST_F(InputProductStructure, ACopiedReferenceLeavesTheSceneBehindAndAnAssignedO
 
   bool flag = true;
   EXPECT_EQ(copy.GetUniqueID(), 2u);
-  EXPECT_EQ(copy.GetLoadedBRepDocument(flag), document_);
+  EXPECT_EQ(copy.GetLoadedBRepDocument(flag), bodies);
   EXPECT_FALSE(flag);
   EXPECT_FALSE(copy.GetVisualizationDocument());
   EXPECT_EQ(*assigned.GetDefinition(), reader_->Part(1));
-  EXPECT_EQ(assigned.GetLoadedBRepDocument(flag), document_);
+  EXPECT_EQ(assigned.GetLoadedBRepDocument(flag), bodies);
   EXPECT_TRUE(flag);
   EXPECT_EQ(assigned.GetVisualizationDocument(), scene);
   EXPECT_THAT(TakeReports(), IsEmpty());
