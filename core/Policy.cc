@@ -59,7 +59,7 @@ ListMap DeepCopy(const ListMap& lists) {
 
 }  // namespace
 
-VORNKelPolicy::VORNKelPolicy(const VORNKelPolicy& other) : VORNUseCounted() { *this = other; }
+VORNKelPolicy::VORNKelPolicy(const VORNKelPolicy& other) : VORNUseCounted(other) { *this = other; }
 
 VORNKelPolicy& VORNKelPolicy::operator=(const VORNKelPolicy& other) {
   if (this == &other) return *this;

@@ -60,8 +60,8 @@ class WireWriter {
     } else if constexpr (std::is_array_v<T>) {
       for (const auto& element : field) Write(element);
     } else if constexpr (requires(T & record) { Fields(*this, record); }) {
-      Fields(*this,
-             const_cast<T&>(field));  // The list serves both directions; this one only reads.
+      // The list serves both directions; this one only reads.
+      Fields(*this, const_cast<T&>(field));
     } else {
       out_ << field;
     }

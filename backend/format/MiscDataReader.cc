@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -69,7 +70,7 @@ Transform Join(const std::array<Vector, 3>& rows, const Vector& last) {
 constexpr std::array<Vector, 3> kIdentity{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 
 unsigned short ToChannel(double fraction) {
-  return static_cast<unsigned short>(fraction * 255 + 0.5);
+  return static_cast<unsigned short>(std::lround(fraction * 255));
 }
 
 class MiscDataReader final : public Reader<VORNDocumentFeatureExporter> {

@@ -101,6 +101,7 @@ std::vector<Part> ImportParts(const VORNKelPolicy& policy,
                               const VORNKelInputProductStructure& product,
                               const VORNKelPSImportResult& import) {
   std::vector<Part> parts;
+  parts.reserve(product.GetUniqueReferencesCount());
   for (int i = 0; i < product.GetUniqueReferencesCount(); ++i) {
     parts.push_back(ImportPart(policy, product.GetUniqueReference(i), import));
   }

@@ -54,6 +54,7 @@ void VORNKelDocFeatureExporter::PopulateWCS(const VORNKelMiscOutputPartData& dat
 void VORNKelDocFeatureExporter::PopulateUserProperties(const VORNKelMiscOutputPartData& data) {
   for (const VORNKelMiscOutputUserProperties* list : data.GetUserProperties()) {
     std::vector<VORNPropertyHandle> properties;
+    properties.reserve(list->GetNumberOfProperties());
     for (int i = 0; i < list->GetNumberOfProperties(); ++i) {
       properties.push_back(ToProperty(*list->GetPropertyAt(i)));
     }

@@ -48,7 +48,7 @@ class IterCursor {
 
   decltype(auto) operator*() const { return iter_->Current(); }
   IterCursor& operator++() { return *this = IterCursor(*iter_); }
-  bool operator==(const IterCursor&) const = default;
+  bool operator!=(const IterCursor& other) const { return iter_ != other.iter_; }
 
  private:
   Iter* iter_ = nullptr;  // Null at the end.
