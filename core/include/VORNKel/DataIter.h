@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iterator>
 #include <type_traits>
 
 #include <VORNBase/UseCounted.h>
@@ -43,15 +44,14 @@ namespace vornkel {
 template <class Iter>
 class IterCursor {
  public:
-  IterCursor() = default;
   explicit IterCursor(Iter& iter) : iter_(iter.Next() ? &iter : nullptr) {}
 
   decltype(auto) operator*() const { return iter_->Current(); }
   IterCursor& operator++() { return *this = IterCursor(*iter_); }
-  bool operator!=(const IterCursor& other) const { return iter_ != other.iter_; }
+  bool operator!=(std::default_sentinel_t) const { return iter_ != nullptr; }
 
  private:
-  Iter* iter_ = nullptr;  // Null at the end.
+  Iter* iter_;  // Null at the end.
 };
 
 /// Iterates a `SlotTable`, or a vector of items, pointers or holders, as `Item`s. It visits the
@@ -69,7 +69,7 @@ class DataIter : public VORNKelDataIterA {
   Item& Current() const { return *static_cast<Item*>(GetCurrentItem()); }
 
   IterCursor<DataIter> begin() { return IterCursor<DataIter>(*this); }
-  IterCursor<DataIter> end() { return {}; }
+  std::default_sentinel_t end() const { return {}; }
 
  protected:
   void* GetItemAt(int index) override {

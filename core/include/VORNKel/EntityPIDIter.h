@@ -24,7 +24,7 @@ class VORNKEL_API VORNKelEntityPIDIter : public VORNKelDataIterA {
   void SetImportedBrepContainer(VORNKelBRepContainer* container) { container_ = container; }
 
   vornkel::IterCursor<VORNKelEntityPIDIter> begin() { return vornkel::IterCursor(*this); }
-  vornkel::IterCursor<VORNKelEntityPIDIter> end() { return {}; }
+  std::default_sentinel_t end() const { return {}; }
 
  private:
   void* GetItemAt(int index) override;

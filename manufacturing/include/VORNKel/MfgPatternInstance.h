@@ -106,7 +106,7 @@ class MfgInstanceIndexIter : public DataIter<VORNKelMfgPatternInstanceIndexData>
   Instance& Current() const { return static_cast<Instance&>(DataIter::Current()); }
 
   IterCursor<MfgInstanceIndexIter> begin() { return IterCursor<MfgInstanceIndexIter>(*this); }
-  IterCursor<MfgInstanceIndexIter> end() { return {}; }
+  std::default_sentinel_t end() const { return {}; }
 };
 
 }  // namespace vornkel

@@ -67,7 +67,7 @@ class VORNKEL_API VORNKelMiscLayerDataIter : public VORNKelDataIterA {
   }
 
   vornkel::IterCursor<VORNKelMiscLayerDataIter> begin() { return vornkel::IterCursor(*this); }
-  vornkel::IterCursor<VORNKelMiscLayerDataIter> end() { return {}; }
+  std::default_sentinel_t end() const { return {}; }
 
  private:
   friend class VORNKelMiscDataImpl;

@@ -119,7 +119,7 @@ class AnnotationKindIter : public VORNKelPMIAnnotationDataIter {
   Kind& Current() const { return static_cast<Kind&>(VORNKelPMIAnnotationDataIter::Current()); }
 
   IterCursor<AnnotationKindIter> begin() { return IterCursor<AnnotationKindIter>(*this); }
-  IterCursor<AnnotationKindIter> end() { return {}; }
+  std::default_sentinel_t end() const { return {}; }
 
  protected:
   void* GetItemAt(int index) override {
