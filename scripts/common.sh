@@ -22,15 +22,20 @@ require_packages() {
 configure() {
   require_packages g++ cmake ninja-build nlohmann-json3-dev libpugixml-dev libgtest-dev libgmock-dev \
     locales
-  cmake -S "$root" --preset "$@" --log-level=WARNING -DVORNKEL_WERROR="${CI:-OFF}" >/dev/null
+  # ccache, where the machine has it, lets rebuilds in other trees reuse these objects.
+  local launcher=()
+  command -v ccache >/dev/null &&
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  cmake -S "$root" --preset "$@" --log-level=WARNING -DVORNKEL_WERROR="${CI:-OFF}" "${launcher[@]}" \
+    >/dev/null
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...]: CMAKE_BUILD_PARALLEL_LEVEL, when set, bounds the jobs.
 build() {
   local preset=$1
   shift
   configure "$preset"
-  cmake --build "$root/build/$preset" --parallel "$(nproc)" --target "${@:-all}" >&2
+  cmake --build "$root/build/$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${@:-all}" >&2
 }
 
 # start_wine BUILD_DIRECTORY: keeps Wine's services for that build running until the script ends.
