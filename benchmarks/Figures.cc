@@ -80,6 +80,28 @@ double BestOf(int runs, const std::function<double()>& measure) {
   return best;
 }
 
+double PairedRatio(int rounds, const std::function<double()>& measured,
+                   const std::function<double()>& yardstick) {
+  double least_sum = std::numeric_limits<double>::infinity();
+  double ratio = 0;
+  for (int round = 0; round < rounds; ++round) {
+    double numerator = 0, denominator = 0;
+    if (round % 2 == 0) {
+      numerator = measured();
+      denominator = yardstick();
+    } else {
+      denominator = yardstick();
+      numerator = measured();
+    }
+    Check(denominator > 0, "the yardstick took no time");
+    if (numerator + denominator < least_sum) {
+      least_sum = numerator + denominator;
+      ratio = numerator / denominator;
+    }
+  }
+  return ratio;
+}
+
 void Check(bool condition, const char* what) {
   if (!condition) throw std::runtime_error(what);
 }

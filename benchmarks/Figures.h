@@ -28,6 +28,13 @@ double Seconds(const std::function<void()>& work);
 /// The least of a few measurements, which is the one that the machine disturbed least.
 double BestOf(int runs, const std::function<double()>& measure);
 
+/// The ratio of what `measured` answers to what `yardstick` answers (seconds, say), both taken in
+/// each of `rounds` rounds, which of them goes first alternating from round to round. The figure is
+/// the ratio of the round in which the two together took least: a pair disturbed least, never the
+/// best of one side beside the best of the other.
+double PairedRatio(int rounds, const std::function<double()>& measured,
+                   const std::function<double()>& yardstick);
+
 /// Throws unless `condition` holds; a benchmark that skipped its work must not look fast.
 void Check(bool condition, const char* what);
 

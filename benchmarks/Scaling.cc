@@ -210,12 +210,12 @@ constexpr Workload kWorkloads[] = {
 
 double TimeRatio(const Workload& workload) {
   Host host;
-  const auto seconds_for = [&](int count) {
-    const VORNString path = host.Write("model.vkel", workload.generate(count));
-    return BestOf(3, [&] { return workload.run(host, path, count); });
-  };
-  const double small = seconds_for(workload.small_count);
-  return seconds_for(10 * workload.small_count) / small;
+  const int small = workload.small_count, large = 10 * small;
+  const VORNString small_path = host.Write("small.vkel", workload.generate(small));
+  const VORNString large_path = host.Write("large.vkel", workload.generate(large));
+  return PairedRatio(
+      5, [&] { return workload.run(host, large_path, large); },
+      [&] { return workload.run(host, small_path, small); });
 }
 
 }  // namespace

@@ -56,15 +56,7 @@ double RecordOverCopies(int faces) {
   Check(bytes.size() > kTriangles * 3 * sizeof(int), "the record lacks the triangles");
 
   // On both sides, what was made is freed outside the measurement.
-  const double copies = BestOf(kRuns, [&] {
-    std::vector<std::byte> first, second;
-    return Seconds([&] {
-      first.assign(bytes.begin(), bytes.end());
-      second = first;
-      benchmark::DoNotOptimize(second.data());
-    });
-  });
-  const double write_and_read = BestOf(kRuns, [&] {
+  const auto write_and_read = [&] {
     VORNIPCOutStream out;
     VORNKelVizImportResultImpl received;
     return Seconds([&] {
@@ -72,8 +64,16 @@ double RecordOverCopies(int faces) {
       VORNIPCInStream in(out.GetBytes());
       in >> received;
     });
-  });
-  return write_and_read / copies;
+  };
+  const auto copies = [&] {
+    std::vector<std::byte> first, second;
+    return Seconds([&] {
+      first.assign(bytes.begin(), bytes.end());
+      second = first;
+      benchmark::DoNotOptimize(second.data());
+    });
+  };
+  return PairedRatio(kRuns, write_and_read, copies);
 }
 
 }  // namespace
