@@ -6,8 +6,12 @@ add_custom_target(libraries)
 # vornkel_add_library(<name> [<source>...])
 #
 # A shared library of the toolkit. Its sources include private headers by their path from the root.
+# On Linux it is named by its soname, lib<name>.so.<major>, and found by name as lib<name>.so; a DLL
+# keeps its plain name, by which the toolkit loads it.
 function(vornkel_add_library name)
   add_library(${name} SHARED ${ARGN})
+  set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION}
+                                           SOVERSION ${PROJECT_VERSION_MAJOR})
   target_compile_features(${name} PUBLIC cxx_std_20)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   if(NOT WIN32)

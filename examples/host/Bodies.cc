@@ -29,8 +29,8 @@ void PrintBodies(const VORNKelPartImportResult& part) {
     VORNString source_id;
     if (part.GetMappingDataImpl()->FindOriginalId(id, source)) source.GetPIDString(source_id);
 
-    std::cout << "  Body " << name << ", from \"" << source_id << "\": " << body.faces.size()
-              << " faces, " << body.edges.size() << " edges\n";
+    std::cout << "  Body " << Escaped(name) << ", from \"" << Escaped(source_id)
+              << "\": " << body.faces.size() << " faces, " << body.edges.size() << " edges\n";
   }
 }
 

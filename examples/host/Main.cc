@@ -12,6 +12,8 @@
 #include <string_view>
 
 #include <VORNBase/Exception.h>
+#include <VORNBase/Logger.h>
+#include <VORNBase/ScopeExit.h>
 #include <VORNKel/Document.h>
 #include <VORNKel/Log.h>
 #include <VORNKel/Options.h>
@@ -22,6 +24,7 @@
 #include <VORNKelModeler/System.h>
 #include <VORNKelModeler/VisualizationImporter.h>
 
+#include "Console.h"
 #include "Parts.h"
 #include "Topics.h"
 
@@ -33,6 +36,8 @@ constexpr std::string_view kUsage = R"(Usage: example_host [--jobs N] [--out FIL
 
 Imports FILE, a .vkel assembly or part, and prints its tree, the files that it
 names but that are missing, what each part holds, and the path of the log.
+Failures and warnings go to the standard error, each failure with its part; on
+a terminal, a line tells how far the work is.
 
   --jobs N     convert the parts in up to N child processes; a part that is
                placed in several configurations is then printed for each
@@ -70,7 +75,8 @@ std::optional<Arguments> Parse(const std::vector<std::string_view>& words) {
 }
 
 // A policy holds the settings of a translation. This one asks for a single log, which the library
-// names, for the assembly and all its parts.
+// names, for the assembly and all its parts. A directory alone is not enough: without a mode, the
+// import throws "No logging mode defined.".
 VORNKelPolicy MakePolicy() {
   const std::u8string directory = std::filesystem::temp_directory_path().u8string();
 
@@ -86,7 +92,7 @@ VORNKelPolicy MakePolicy() {
 
 void PrintPart(const Part& part) {
   std::cout << "\nPart #" << part.reference.GetUniqueID() << ": "
-            << part.reference.GetReferenceName() << '\n';
+            << Escaped(part.reference.GetReferenceName()) << '\n';
   if (part.result) {
     PrintBodies(*part.result);
     PrintMiscData(*part.result);
@@ -99,13 +105,22 @@ void PrintPart(const Part& part) {
 // However often a part is placed, it is one unique reference, and is translated once.
 std::vector<Part> ImportParts(const VORNKelPolicy& policy,
                               const VORNKelInputProductStructure& product,
-                              const VORNKelPSImportResult& import) {
+                              const VORNKelPSImportResult& import, Console& console) {
   std::vector<Part> parts;
   parts.reserve(product.GetUniqueReferencesCount());
+  console.BeginStage("Converting parts", product.GetUniqueReferencesCount());
   for (int i = 0; i < product.GetUniqueReferencesCount(); ++i) {
-    parts.push_back(ImportPart(policy, product.GetUniqueReference(i), import));
+    parts.push_back(ImportPart(policy, product.GetUniqueReference(i), import, console));
+    console.Step();
   }
+  console.EndStage();
   return parts;
+}
+
+// The import's result names no log when it failed, but the log may hold the reason.
+VORNString LogPath(const VORNKelPSImportResult& import) {
+  const VORNString path = import.GetLogFilePath()->GetManagedString();
+  return path.empty() ? VORNLogger::GetLastKnownLogFilePath() : path;
 }
 
 // The assembly's own PMI refers to the entities of its parts, so it is imported after them.
@@ -113,18 +128,16 @@ void ImportAssemblyData(const VORNKelPolicy& policy, VORNKelInputProductStructur
   const auto data = VORNKelProductStructureDataImporter().ImportWithPolicy(policy, product);
   const VORNKelPMIData pmi(data.GetPMIDataImpl());
   if (!pmi.GetSetIterator().Next()) return;
-  std::cout << "\nAssembly: " << product.GetProductName() << '\n';
+  std::cout << "\nAssembly: " << Escaped(product.GetProductName()) << '\n';
   PrintPMI(pmi);
 }
 
 // Answers whether all went well.
-bool Run(const Arguments& arguments) {
+bool Run(const Arguments& arguments, Console& console) {
   // The system object comes first and goes last. Imports do not return their failures: they hand
-  // them to it, and it hands them to the host.
-  bool failed = false;
+  // them to it, and it hands them to the host. The message names the file, the console the part.
   vornkel::modeler::System system(VORNSystemType::QMX, [&](const VORNResult& failure) {
-    std::cerr << "error: " << failure.GetMessage() << '\n';
-    failed = true;
+    console.Failure(failure.GetMessage().str());
   });
 
   // Reading the tree opens no part. References and instances live as long as `product`.
@@ -133,37 +146,61 @@ bool Run(const Arguments& arguments) {
   VORNKelInputProductStructure product;
   const std::unique_ptr<VORNKelProductStructureImporter> importer(
       system.CreateProductStructureImporter());
+  // Every converter of the process reports to the one hook, which outlives the importer.
+  console.HookProgress(*importer);
+  const vorn::ScopeExit unhook([&] { importer->SetProgressCallBack(nullptr); });
+
+  console.BeginStage("Reading the tree");
   const VORNKelPSImportResult import = importer->ImportWithPolicy(policy, document, product);
-  if (failed) return false;
+  console.EndStage();
+  if (console.HasFailed()) {
+    if (const VORNString log = LogPath(import); !log.empty()) std::cout << "Log: " << log << '\n';
+    return false;
+  }
 
   PrintTree(product);
   PrintMissingFiles(import);
-  const std::vector<Part> parts =
-      arguments.jobs > 0 ? ImportPartsInChildren(policy, product, import, arguments.jobs)
-                         : ImportParts(policy, product, import);
-  for (const Part& part : parts) {
+  std::optional<std::vector<Part>> parts;
+  if (arguments.jobs > 0) {
+    parts = ImportPartsInChildren(policy, product, import, arguments.jobs, console);
+  }
+  if (!parts) parts = ImportParts(policy, product, import, console);
+  for (const Part& part : *parts) {
     if (part.reference.IsValid()) PrintPart(part);
   }
   ImportAssemblyData(policy, product);
-  if (!arguments.out.empty()) Export(policy, product, import, arguments.out);
-  std::cout << "\nLog: " << import.GetLogFilePath()->GetManagedString() << '\n';
-  return !failed;
+  if (!arguments.out.empty()) {
+    console.BeginStage("Writing " + Escaped(arguments.out));
+    Export(policy, product, import, arguments.out);
+    console.EndStage();
+  }
+  std::cout << "\nLog: " << LogPath(import) << '\n';
+  return !console.HasFailed();
 }
 
 }  // namespace
 
 Part ImportPart(const VORNKelPolicy& policy, const VORNKelInputPSReference& reference,
-                const VORNKelPSImportResult& import) {
+                const VORNKelPSImportResult& import, Console& console) {
   bool is_file = false;
   if (import.GetMissingFileIterator()->ContainsPath(reference.GetStorageName(is_file))) return {};
 
-  VORNKelPartDocument document = reference.GetDocument();
-  vornkel::modeler::PartImporter importer;
-  const auto result = importer.ImportWithPolicy(policy, document);
-  if (importer.HasFailed()) return {};
-  // A part without a scene of its own gets one from its bodies.
-  return {reference, result,
-          vornkel::modeler::VisualizationImporter().ImportWithPolicy(policy, document)};
+  console.SetSubject("Part #" + std::to_string(reference.GetUniqueID()) + " \"" +
+                     Escaped(reference.GetReferenceName()) + '"');
+  const vorn::ScopeExit forget([&] { console.SetSubject({}); });
+  try {
+    VORNKelPartDocument document = reference.GetDocument();
+    vornkel::modeler::PartImporter importer;
+    const auto result = importer.ImportWithPolicy(policy, document);
+    if (importer.HasFailed()) return {};
+    // A part without a scene of its own gets one from its bodies.
+    return {reference, result,
+            vornkel::modeler::VisualizationImporter().ImportWithPolicy(policy, document)};
+  } catch (const VORNException& error) {
+    // What a child process threw back, as the library passes it on.
+    console.Failure(error);
+    return {};
+  }
 }
 
 }  // namespace example
@@ -180,15 +217,14 @@ int main(int argc, char** argv) {
     return example::kExitUsage;
   }
 
+  example::Console console;
   try {
-    return example::Run(*arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return example::Run(*arguments, console) ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const VORNException& error) {
     // Faults of the set-up, such as a log directory that does not exist, are thrown.
-    std::cerr << "error: " << error.GetRequest() << '\n'
-              << error.GetDiagnostic() << '\n'
-              << error.GetAdvice() << '\n';
+    console.Failure(error);
   } catch (const std::exception& error) {
-    std::cerr << "error: " << error.what() << '\n';
+    console.Failure(error.what());
   }
   return EXIT_FAILURE;
 }

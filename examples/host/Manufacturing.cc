@@ -13,13 +13,13 @@ namespace {
 void PrintName(const char* kind, const VORNKelMfgFeatureData& feature) {
   VORNString name = "without a name";
   feature.GetFeatureName(name);
-  std::cout << "  " << kind << " \"" << name
+  std::cout << "  " << kind << " \"" << Escaped(name)
             << "\", linked entities: " << feature.GetLinkedElementPIDIterator().GetCount() << '\n';
 }
 
 void PrintThread(const VORNKelMfgThreadingData& thread) {
   std::cout << "    thread";
-  if (VORNString size; thread.GetThreadDesignation(size)) std::cout << ' ' << size;
+  if (VORNString size; thread.GetThreadDesignation(size)) std::cout << ' ' << Escaped(size);
   if (double pitch = 0; thread.GetThreadPitch(pitch)) std::cout << ", pitch " << pitch;
   if (double depth = 0; thread.GetThreadDepth(depth)) std::cout << ", " << depth << " deep";
   std::cout << '\n';

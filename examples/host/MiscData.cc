@@ -14,7 +14,7 @@ namespace {
 void PrintMaterial(const VORNKelMiscMaterialData& material) {
   VORNString name = "without a name";
   material.GetMaterialName(name);
-  std::cout << "  Material " << name;
+  std::cout << "  Material " << Escaped(name);
 
   double density;
   if (VORNKelMiscMaterialPropertyDensityUnit unit; material.GetMaterialDensity(density, unit)) {
@@ -26,14 +26,14 @@ void PrintMaterial(const VORNKelMiscMaterialData& material) {
   if (material.IsPartLevelMaterial()) std::cout << ", for the whole part";
   VORNPersistentID body;
   for (int i = 0; material.GetLinkedElementSourceID(i, body); ++i) {
-    if (VORNString text; body.GetPIDString(text)) std::cout << ", for \"" << text << '"';
+    if (VORNString text; body.GetPIDString(text)) std::cout << ", for \"" << Escaped(text) << '"';
   }
   std::cout << '\n';
 }
 
 void PrintLayer(const VORNKelMiscLayerData& layer) {
   std::cout << "  Layer " << layer.GetID();
-  if (VORNString name; layer.GetName(name)) std::cout << ' ' << name;
+  if (VORNString name; layer.GetName(name)) std::cout << ' ' << Escaped(name);
   if (layer.IsCurrent()) std::cout << " (current)";
   std::cout << ": " << layer.GetEntityCount() << " entities\n";
 }
@@ -46,7 +46,7 @@ void PrintCoordinateSystem(const VORNKelMiscWCSData& system) {
   double origin[3], x[3], y[3], z[3];
   system.GetAxis(origin, x, y, z);
 
-  std::cout << "  Coordinate system " << name;
+  std::cout << "  Coordinate system " << Escaped(name);
   PrintPosition(origin);
   std::cout << '\n';
 }

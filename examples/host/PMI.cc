@@ -34,7 +34,7 @@ void Print(const VORNKelPMIDimensionData& dimension) {
   if (double lower, upper; dimension.GetNumericalTolerances(lower, upper)) {
     std::cout << std::showpos << ' ' << upper << '/' << lower << std::noshowpos;
   } else if (VORNString fit, mate; dimension.GetAlphanumericalTolerances(fit, mate)) {
-    std::cout << ' ' << fit << mate;
+    std::cout << ' ' << Escaped(fit) << Escaped(mate);
   }
 }
 
@@ -50,26 +50,27 @@ void Print(const VORNKelPMIGDTData& gdt) {
   std::cout << v[0];
 
   if (const VORNKelPMIGDTRefFrameData* frame = gdt.GetRefFrame()) {
-    for (const auto& datum : frame->GetDatumRefIterator()) std::cout << " | " << datum.GetLabel();
+    for (const auto& datum : frame->GetDatumRefIterator())
+      std::cout << " | " << Escaped(datum.GetLabel());
   }
 }
 
-void Print(const VORNKelPMIDatumData& datum) { std::cout << "Datum " << datum.GetLabel(); }
+void Print(const VORNKelPMIDatumData& datum) { std::cout << "Datum " << Escaped(datum.GetLabel()); }
 
 void Print(const VORNKelPMIDatumTargetData& target) {
-  std::cout << "Datum target " << target.GetLabel();
+  std::cout << "Datum target " << Escaped(target.GetLabel());
 }
 
 void Print(const VORNKelPMINoteData& note) {
   std::cout << "Note \"";
-  for (const VORNKelPMINoteData::Text& run : note.GetTextIterator()) std::cout << run.text;
+  for (const VORNKelPMINoteData::Text& run : note.GetTextIterator()) std::cout << Escaped(run.text);
   std::cout << '"';
 }
 
 void Print(const VORNKelPMIRoughnessData& roughness) {
   std::cout << "Roughness";
   for (int i = 0; i < roughness.GetRoughnessFieldCount(); ++i) {
-    std::cout << ' ' << roughness.GetRoughnessFieldAt(i);
+    std::cout << ' ' << Escaped(roughness.GetRoughnessFieldAt(i));
   }
 }
 
@@ -79,14 +80,14 @@ void PrintOwner(VORNPersistentID owner, VORNPersistentID source) {
   void* wrapper = nullptr;
   for (VORNPersistentID inner; owner.GetInstancePID(wrapper, inner); owner = inner) {
     const auto& instance = *static_cast<const VORNKelInputPSInstance*>(wrapper);
-    std::cout << instance.GetInstanceName() << '/';
+    std::cout << Escaped(instance.GetInstanceName()) << '/';
     if (const VORNKelMappingDataImpl* mapping = instance.GetReference().GetMappingDataImpl()) {
       mapping->FindOriginalId(inner, source);
     }
   }
   VORNString text = "?";
   source.GetPIDString(text);
-  std::cout << text;
+  std::cout << Escaped(text);
 }
 
 template <class Iter>
@@ -106,9 +107,10 @@ void PrintEach(Iter annotations) {
 
 void PrintPMI(const VORNKelPMIData& pmi) {
   for (const VORNKelPMIAnnotationSetData& set : pmi.GetSetIterator()) {
-    std::cout << "  Annotation set " << set.GetName() << " (" << set.GetStandard() << ")\n";
+    std::cout << "  Annotation set " << Escaped(set.GetName()) << " (" << Escaped(set.GetStandard())
+              << ")\n";
     for (const VORNKelPMIAnnotationViewData& view : set.GetViewIterator()) {
-      std::cout << "    View " << view.GetName() << '\n';
+      std::cout << "    View " << Escaped(view.GetName()) << '\n';
       PrintEach(view.GetDatumIterator());
       PrintEach(view.GetDatumTargetIterator());
       PrintEach(view.GetDimensionIterator());
@@ -117,8 +119,9 @@ void PrintPMI(const VORNKelPMIData& pmi) {
       PrintEach(view.GetNoteIterator());
     }
     for (const VORNKelPMICaptureData& capture : set.GetCaptureIterator()) {
-      std::cout << "    Capture " << capture.GetName() << " shows:";
-      for (const auto& shown : capture.GetAnnotationIterator()) std::cout << ' ' << shown.GetID();
+      std::cout << "    Capture " << Escaped(capture.GetName()) << " shows:";
+      for (const auto& shown : capture.GetAnnotationIterator())
+        std::cout << ' ' << Escaped(shown.GetID());
       std::cout << '\n';
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <VORNKel/InputProductStructure.h>
@@ -7,6 +8,8 @@
 #include <VORNKel/PartImportResult.h>
 #include <VORNKel/Policy.h>
 #include <VORNKel/VizImportResult.h>
+
+#include "Console.h"
 
 namespace example {
 
@@ -17,14 +20,17 @@ struct Part {
   VORNUseCountedHolder<VORNKelVizImportResultImpl> scene;
 };
 
-// Passes over a part whose file `import` lists as missing.
+// Passes over a part whose file `import` lists as missing. A failure, even one that a child process
+// throws back, costs this part only: `console` tells of it, naming the part.
 Part ImportPart(const VORNKelPolicy& policy, const VORNKelInputPSReference& reference,
-                const VORNKelPSImportResult& import);
+                const VORNKelPSImportResult& import, Console& console);
 
 // All parts in the order of the tree, each once for each configuration in which it is placed.
-std::vector<Part> ImportPartsInChildren(const VORNKelPolicy& policy,
-                                        VORNKelInputProductStructure& product,
-                                        const VORNKelPSImportResult& import, int processes);
+// Nothing when no child process would start.
+std::optional<std::vector<Part>> ImportPartsInChildren(const VORNKelPolicy& policy,
+                                                       VORNKelInputProductStructure& product,
+                                                       const VORNKelPSImportResult& import,
+                                                       int processes, Console& console);
 
 // Writes the tree, and the bodies of its parts, to `path`.
 void Export(const VORNKelPolicy& policy, const VORNKelInputProductStructure& product,

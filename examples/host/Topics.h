@@ -9,6 +9,8 @@
 #include <VORNKel/PartImportResult.h>
 #include <VORNKel/VizImportResult.h>
 
+#include "Console.h"
+
 // What the host prints. Each topic has a source file that shows how to read it.
 namespace example {
 

@@ -28,14 +28,14 @@ void PrintAttributes(const VORNKelInputPSInstance& instance) {
 
   VORNString configuration;
   instance.GetMiscDataImpl()->GetConfigurationName(configuration);
-  if (!configuration.empty()) std::cout << ", configuration " << configuration;
+  if (!configuration.empty()) std::cout << ", configuration " << Escaped(configuration);
 }
 
 void PrintOccurrences(const VORNKelInputPSOccurrenceDataImpl& data, const std::string& indent) {
   for (const VORNKelInputPSOccurrenceInfo& occurrence : data.GetOccurrenceIterator()) {
     VORNString pid;
     occurrence.GetPID(pid);
-    std::cout << indent << "* override " << pid;
+    std::cout << indent << "* override " << Escaped(pid);
     if (double rotation[3][3], translation[3];
         occurrence.GetPositionMatrix(rotation, translation)) {
       PrintPosition(translation);
@@ -56,8 +56,8 @@ void PrintInstance(const VORNKelInputPSInstance& instance, const std::string& in
   double translation[3];
   instance.GetInstancePositionMatrix(rotation, translation);
 
-  std::cout << indent << instance.GetInstanceName() << ": " << reference.GetReferenceName() << " #"
-            << reference.GetUniqueID();
+  std::cout << indent << Escaped(instance.GetInstanceName()) << ": "
+            << Escaped(reference.GetReferenceName()) << " #" << reference.GetUniqueID();
   PrintPosition(translation);
   PrintAttributes(instance);
 
@@ -83,13 +83,14 @@ void PrintPosition(const double translation[3]) {
 void PrintProperties(VORNKelMiscUserPropertiesDataIter lists, const std::string& indent) {
   for (const VORNKelMiscUserPropertiesData& list : lists) {
     for (const VORNKelMiscPropertyData& property : list.GetPropertyIterator()) {
-      std::cout << indent << "| " << property.GetName() << " = " << property.GetValue() << '\n';
+      std::cout << indent << "| " << Escaped(property.GetName()) << " = "
+                << Escaped(property.GetValue()) << '\n';
     }
   }
 }
 
 void PrintTree(const VORNKelInputProductStructure& product) {
-  std::cout << product.GetProductName() << " (lengths in "
+  std::cout << Escaped(product.GetProductName()) << " (lengths in "
             << VORNUnitValue::GetUnitString(product.GetModelerUnits()) << ")\n";
   const std::string indent = "  ";
   PrintProperties(product.GetMiscDataImpl()->GetUserPropertiesIterator(), indent);
@@ -105,7 +106,7 @@ void PrintMissingFiles(const VORNKelPSImportResult& import) {
   // Here `Next` only asks whether something is left, and `Current` moves on.
   VORNKelInputPSMissingFileIterImpl& files = *import.GetMissingFileIterator();
   std::cout << "\nMissing files: " << files.GetCount() << '\n';
-  while (files.Next()) std::cout << "  " << files.Current() << '\n';
+  while (files.Next()) std::cout << "  " << Escaped(files.Current()) << '\n';
 }
 
 }  // namespace example
