@@ -85,7 +85,8 @@ void AddFormatsIn(const std::filesystem::path& directory, Formats& formats) {
        !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
     const std::optional<std::string> base =
         vorn::os::LibraryBaseName(vorn::os::FromNativePath(entry->path().filename()));
-    if (base && base->starts_with(kFormatLibraryPrefix) && entry->is_regular_file(error)) {
+    std::error_code unreadable;  // passes over this entry only
+    if (base && base->starts_with(kFormatLibraryPrefix) && entry->is_regular_file(unreadable)) {
       libraries.push_back(entry->path());
     }
   }

@@ -261,10 +261,12 @@ TEST_F(ChildProcessTest, TheConverterManagerGivesTheSampleAsThisProcessDoes) {
 }
 
 TEST_F(ChildProcessTest, PartsOfAFormatLibraryArriveAsThisProcessReadsThem) {
-  const ScratchDirectory formats;
-  formats.Write("libVORNKelFormatStl.so", ReadTextFile(VORNKEL_STL_FORMAT_FILE));
-  formats.Write("VORNKelFormatStl.dll", ReadTextFile(VORNKEL_STL_FORMAT_FILE));
-  const ScopedVariable format_path("VORN_FORMAT_PATH", formats.Path());
+  // Not in the temporary directory, which must be left empty: Windows keeps a loaded library's
+  // file.
+  const std::string library = ReadTextFile(VORNKEL_STL_FORMAT_FILE);
+  Write("formats/libVORNKelFormatStl.so", library);
+  Write("formats/VORNKelFormatStl.dll", library);
+  const ScopedVariable format_path("VORN_FORMAT_PATH", scratch_.PathOf("formats"));
   Write("wedge.stl", R"(solid Wedge
   facet normal 0 0 -1
     outer loop
