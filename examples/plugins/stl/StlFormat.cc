@@ -114,9 +114,11 @@ class Reader {
   }
 
   VORNResult ReadName() {
+    if (!in_) return Fail("the file cannot be read");
     std::string keyword;
     if (!NextLine(keyword) || keyword != "solid") return Fail("this is no ASCII STL file");
     std::getline(line_ >> std::ws, name_);
+    name_.erase(name_.find_last_not_of(" \t\r") + 1);  // also of a line that ends in "\r\n"
     solid_.body.name = name_.empty() ? VORNString("STL solid") : VORNString(name_);
     return VORNResult::Success;
   }
