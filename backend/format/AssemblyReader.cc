@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <VORNAssemblyRep/AssemblyExporter.h>
+#include <VORNVeltrax/DocumentFactory.h>
 
 #include "backend/format/AssemblyTree.h"
 #include "backend/format/Document.h"
@@ -25,8 +26,20 @@ int CountUniqueParts(const Definition& top) {
   return parts;
 }
 
-VORNResult LoadInto(Document& document, const Definition& definition) {
-  document.SetDefinition(definition.inline_model, definition.configuration);
+// A part in a file of its own is of the format that the file's extension names, or of this one when
+// none does. Whatever the assembly holds itself is of this format.
+VORNString DocumentType(const Definition& definition) {
+  VORNString type = kFormatType;
+  if (!definition.is_assembly && !definition.inline_model) {
+    VORNDocumentFactory::GetTypeLowerCaseFromFilenameExtension(definition.file, type);
+  }
+  return type;
+}
+
+VORNResult LoadInto(VORNDocument& document, const Definition& definition) {
+  if (auto* model = dynamic_cast<Document*>(&document)) {
+    model->SetDefinition(definition.inline_model, definition.configuration);
+  }
   const VORNResult header = document.LoadHeader(VORNMakeHolder<VORNFile>(definition.file));
   // The contents of a sub-assembly are in the tree already.
   if (header.IsFailure() || definition.is_assembly) return header;
@@ -106,13 +119,12 @@ class AssemblyReader final : public Reader<VORNAssemblyExporter> {
   }
   VORNResult GetDefinitionDocumentType(const VORNIdentifier& definition,
                                        VORNString& type) override {
-    return With<Definition>(definition, [&](auto&) { return Give<VORNString>(kFormatType, type); });
+    return With<Definition>(definition, [&](auto& d) { return Give(DocumentType(d), type); });
   }
   VORNResult GetDefinitionOptions(const VORNIdentifier& definition, VORNOptions& options) override {
     return With<Definition>(definition, [&](auto& d) -> VORNResult {
       if (d.configuration.empty()) return VORNResult::Success;
-      return options.AddOption(VORNString(kFormatType) + "." + kConfigurationOption,
-                               d.configuration);
+      return options.AddOption(DocumentType(d) + "." + kConfigurationOption, d.configuration);
     });
   }
   VORNResult GetDefinitionOrientation(const VORNIdentifier& definition,
@@ -135,9 +147,8 @@ class AssemblyReader final : public Reader<VORNAssemblyExporter> {
   }
   VORNResult LoadDefinitionDocument(const VORNIdentifier& definition,
                                     VORNDocumentHandle& document) override {
-    auto* target = dynamic_cast<Document*>(document.get());
-    if (!target) return VORNResult::NoDocument;
-    return With<Definition>(definition, [&](auto& d) { return LoadInto(*target, d); });
+    if (!document) return VORNResult::NoDocument;
+    return With<Definition>(definition, [&](auto& d) { return LoadInto(*document, d); });
   }
 
   VORNResult GetComponentDefinitionPathCount(int& count) override {

@@ -132,8 +132,8 @@ void Document::ReadContents() {
   current_ = &found->second;
 }
 
-}  // namespace vornkel::format
-
-VORN_ENTRY_POINT unsigned VORNKelFormatCreateReadDocument(VORNDocument** document) noexcept {
-  return vorn::CreateForEntry<vornkel::format::Document>(document);
+unsigned CreateReadDocument(VORNDocument** document) noexcept {
+  return vorn::CreateForEntry<Document>(document);
 }
+
+}  // namespace vornkel::format

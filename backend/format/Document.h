@@ -60,4 +60,7 @@ class Document final : public VORNDocument {
   const Contents* current_ = nullptr;
 };
 
+/// The factory's entry for an empty document that reads a model.
+unsigned CreateReadDocument(VORNDocument** document) noexcept;
+
 }  // namespace vornkel::format

@@ -220,8 +220,8 @@ double Fraction(int channel) {
   return std::min(std::ceil(channel * kSteps / 255) / kSteps, 1.0);
 }
 
-}  // namespace vornkel::format
-
-VORN_ENTRY_POINT unsigned VORNKelFormatCreateWriteDocument(VORNDocument** document) noexcept {
-  return vorn::CreateForEntry<vornkel::format::OutputDocument>(document);
+unsigned CreateWriteDocument(VORNDocument** document) noexcept {
+  return vorn::CreateForEntry<OutputDocument>(document);
 }
+
+}  // namespace vornkel::format

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 class VORNAssemblyExporter;
+class VORNDocument;
 class VORNExportRepresentation;
 class VORNVisualizationExporter;
 
@@ -15,6 +16,9 @@ class VORNVisualizationExporter;
 namespace vornkel::format {
 
 using JsonValue = nlohmann::ordered_json;
+
+/// The factory's entry for an empty document that writes a model.
+unsigned CreateWriteDocument(VORNDocument** document) noexcept;
 
 /// Adds to `model` the section that a pre-processed exporter stands for, with lengths in `unit`.
 void WriteSection(VORNExportRepresentation& exporter, VORNUnit unit, JsonValue& model);

@@ -1,41 +1,174 @@
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include <VORNVeltrax/DocumentFactory.h>
 
 #include "platform/framework/Entry.h"
+#include "platform/os/Files.h"
+#include "platform/os/System.h"
 
 namespace {
 
-struct DocumentType {
+using DocumentEntry = VORNDocumentFactory::DocumentEntry;
+
+/// The toolkit's own types, which its libraries supply under fixed names.
+struct ToolkitType {
   const char* name;
   const char* library;
   const char* entry_prefix;
 };
 
-constexpr DocumentType kTypes[] = {
-    {"vkel", "VORNKelFormat", "VORNKelFormat"},
+constexpr ToolkitType kToolkitTypes[] = {
     {"KelAsmDocImpl", "VORNKel", "VORNKelAsmDocImpl"},
     {"Visualization", "VORNKel", "VORNKelVisualization"},
     {"DxQMX", "VORNKelQMX", "VORNKelDxQMX"},
 };
 
-struct Extension {
-  const char* extension;
-  const char* type;
+constexpr char kFormatPathVariable[] = "VORN_FORMAT_PATH";
+constexpr std::string_view kFormatLibraryPrefix = "VORNKelFormat";
+constexpr char kDeclareFormatEntry[] = "VORNDeclareFormat";
+
+/// A format that a library declared. Types and extensions are in lower case.
+struct Format {
+  VORNString type;
+  std::vector<VORNString> extensions;
+  DocumentEntry* create_read_document;
+  DocumentEntry* create_write_document;
 };
 
-constexpr Extension kExtensions[] = {
-    {"vkel", "vkel"}, {"qmx3d", "vkel"},  // The temporary part files of an export.
-};
+using Formats = std::vector<Format>;
 
-VORNResult Create(const VORNString& type, const char* entry_suffix, VORNDocumentHandle& document) {
-  for (const DocumentType& known : kTypes) {
+bool IsToolkitType(const VORNString& type) {
+  return std::ranges::any_of(kToolkitTypes, [&](const ToolkitType& known) {
+    return type.compareToIgnoreCase(known.name) == 0;
+  });
+}
+
+std::vector<VORNString> SplitExtensions(const char* list) {
+  std::vector<VORNString> extensions;
+  std::istringstream words(list ? list : "");
+  for (std::string word; words >> word;) extensions.push_back(VORNString(word).toLowerCase());
+  return extensions;
+}
+
+/// Nothing for a library that declares no format, or one that is known already.
+std::optional<Format> AskLibrary(void* library, const Formats& known) {
+  auto* declare = reinterpret_cast<VORNDocumentFactory::DeclareFormatEntry*>(
+      vorn::os::FindFunction(library, kDeclareFormatEntry));
+  VORNDocumentFactory::FormatDeclaration declaration;
+  if (!declare || declare(&declaration) != VORNResult::Success) return std::nullopt;
+  if (!declaration.type || !*declaration.type || !declaration.create_read_document) {
+    return std::nullopt;
+  }
+
+  Format format{VORNString(declaration.type).toLowerCase(), SplitExtensions(declaration.extensions),
+                declaration.create_read_document, declaration.create_write_document};
+  const bool taken = IsToolkitType(format.type) || std::ranges::any_of(known, [&](const Format& f) {
+                       return f.type == format.type;
+                     });
+  if (taken) return std::nullopt;
+  return format;
+}
+
+// Only files named as format libraries are loaded, by their full path, in the order of their names.
+void AddFormatsIn(const std::filesystem::path& directory, Formats& formats) {
+  std::vector<std::filesystem::path> libraries;
+  std::error_code error;
+  for (auto entry = std::filesystem::directory_iterator(directory, error);
+       !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+    const std::optional<std::string> base =
+        vorn::os::LibraryBaseName(vorn::os::FromNativePath(entry->path().filename()));
+    std::error_code unreadable;  // passes over this entry only
+    if (base && base->starts_with(kFormatLibraryPrefix) && entry->is_regular_file(unreadable)) {
+      libraries.push_back(entry->path());
+    }
+  }
+  std::ranges::sort(libraries);
+  for (const std::filesystem::path& path : libraries) {
+    void* library = vorn::os::OpenLibraryFile(vorn::os::FromNativePath(path));
+    if (!library) continue;
+    if (std::optional<Format> format = AskLibrary(library, formats)) {
+      formats.push_back(std::move(*format));
+    }
+  }
+}
+
+// A relative or empty entry would name a directory by the working one, from which nothing is
+// loaded.
+std::vector<std::filesystem::path> FormatDirectories(const std::optional<std::string>& variable) {
+  std::vector<std::filesystem::path> directories;
+  if (!vorn::os::ToolkitDirectory().empty()) {
+    directories.push_back(vorn::os::ToNativePath(vorn::os::ToolkitDirectory()));
+  }
+  std::istringstream list(variable.value_or(""));
+  for (std::string entry; std::getline(list, entry, vorn::os::PathListSeparator());) {
+    const std::filesystem::path directory = vorn::os::ToNativePath(entry);
+    if (directory.is_absolute()) directories.push_back(directory);
+  }
+  return directories;
+}
+
+/// The formats that the libraries declare, as the variable now names their directories.
+std::shared_ptr<const Formats> KnownFormats() {
+  struct Cache {
+    std::mutex mutex;
+    std::shared_ptr<const Formats> formats;  // null until they are first looked for
+    std::optional<std::string> variable;     // for which they were found
+  };
+  // Never destroyed: destructors of static objects may still make documents.
+  static auto* const cache = new Cache();
+
+  std::optional<std::string> variable = vorn::os::ReadEnvironment(kFormatPathVariable);
+  const std::scoped_lock lock(cache->mutex);
+  if (!cache->formats || cache->variable != variable) {
+    auto formats = std::make_shared<Formats>();
+    for (const std::filesystem::path& directory : FormatDirectories(variable)) {
+      AddFormatsIn(directory, *formats);
+    }
+    cache->formats = std::move(formats);
+    cache->variable = std::move(variable);
+  }
+  return cache->formats;
+}
+
+VORNResult Initialized(VORNResult result, VORNDocument* made, VORNDocumentHandle& document) {
+  const VORNDocumentHandle handle(made);
+  if (result.IsSuccess()) result = handle ? handle->Initialize() : VORNResult::CannotCreate;
+  if (result.IsSuccess()) document = handle;
+  return result;
+}
+
+VORNResult CreateToolkitDocument(const ToolkitType& known, const char* entry_suffix,
+                                 VORNDocumentHandle& document) {
+  VORNDocument* made = nullptr;
+  const VORNResult result = vorn::CallEntry<DocumentEntry>(
+      known.library, VORNString(known.entry_prefix) + entry_suffix, &made);
+  return Initialized(result, made, document);
+}
+
+VORNResult Create(const VORNString& type, bool for_reading, VORNDocumentHandle& document) {
+  for (const ToolkitType& known : kToolkitTypes) {
     if (type.compareToIgnoreCase(known.name) != 0) continue;
+    return CreateToolkitDocument(known, for_reading ? "CreateReadDocument" : "CreateWriteDocument",
+                                 document);
+  }
+
+  const std::shared_ptr<const Formats> formats = KnownFormats();
+  for (const Format& format : *formats) {
+    if (type.compareToIgnoreCase(format.type) != 0) continue;
+    DocumentEntry* create =
+        for_reading ? format.create_read_document : format.create_write_document;
+    if (!create) return {VORNResult::Failure, "The format \"" + type + "\" is not written"};
     VORNDocument* made = nullptr;
-    VORNResult result = vorn::CallEntry<VORNDocumentFactory::DocumentEntry>(
-        known.library, VORNString(known.entry_prefix) + entry_suffix, &made);
-    const VORNDocumentHandle handle(made);
-    if (result.IsSuccess()) result = handle ? handle->Initialize() : VORNResult::CannotCreate;
-    if (result.IsSuccess()) document = handle;
-    return result;
+    const VORNResult result = static_cast<VORNResult::Code>(create(&made));
+    return Initialized(result, made, document);
   }
   return {VORNResult::Failure, "No library supplies documents of the type \"" + type + "\""};
 }
@@ -45,9 +178,10 @@ VORNResult Create(const VORNString& type, const char* entry_suffix, VORNDocument
 VORNResult VORNDocumentFactory::GetTypeLowerCaseFromFilenameExtension(const VORNFilePath& path,
                                                                       VORNString& type) {
   const VORNString extension = path.GetExtension().toLowerCase();
-  for (const Extension& known : kExtensions) {
-    if (extension == known.extension) {
-      type = known.type;
+  const std::shared_ptr<const Formats> formats = KnownFormats();
+  for (const Format& format : *formats) {
+    if (std::ranges::find(format.extensions, extension) != format.extensions.end()) {
+      type = format.type;
       return VORNResult::Success;
     }
   }
@@ -56,12 +190,12 @@ VORNResult VORNDocumentFactory::GetTypeLowerCaseFromFilenameExtension(const VORN
 
 VORNResult VORNDocumentFactory::CreateReadDocument(const VORNString& type,
                                                    VORNDocumentHandle& document) {
-  return Create(type, "CreateReadDocument", document);
+  return Create(type, /*for_reading=*/true, document);
 }
 
 VORNResult VORNDocumentFactory::CreateWriteDocument(const VORNString& type,
                                                     VORNDocumentHandle& document) {
-  return Create(type, "CreateWriteDocument", document);
+  return Create(type, /*for_reading=*/false, document);
 }
 
 bool VORNDocumentFactory::IsOrdoBasedDocumentType(const VORNString& type) {

@@ -17,9 +17,20 @@ int ProcessorCount();
 /// A random UUID as 36 lower-case characters; empty when the system cannot make one.
 std::string NewUuid();
 
+/// The file name of the library with this base name: "libVORNKel.so", "VORNKel.dll".
+std::string LibraryFileName(const std::string& base_name);
+/// The base name of the library in a file of that name; nothing when it is no library's name.
+std::optional<std::string> LibraryBaseName(const std::string& file_name);
+
 /// Loads the library with this base name from the directory that holds the platform library, for
 /// the rest of the process. Null when it cannot be loaded.
 void* OpenToolkitLibrary(const std::string& base_name);
+/// Loads the library in the file at this absolute path, for the rest of the process. The search
+/// path is never asked, so a relative path gives null, as does a file that cannot be loaded.
+void* OpenLibraryFile(const std::string& path);
+
+/// What separates the directories of a list in an environment variable, as in "PATH".
+char PathListSeparator();
 
 using AnyFunction = void (*)();
 AnyFunction FindFunction(void* library, const std::string& name);

@@ -260,6 +260,56 @@ TEST_F(ChildProcessTest, TheConverterManagerGivesTheSampleAsThisProcessDoes) {
   }
 }
 
+TEST_F(ChildProcessTest, PartsOfAFormatLibraryArriveAsThisProcessReadsThem) {
+  // Not in the temporary directory, which must be left empty: Windows keeps a loaded library's
+  // file.
+  const std::string library = ReadTextFile(VORNKEL_STL_FORMAT_FILE);
+  Write("formats/libVORNKelFormatStl.so", library);
+  Write("formats/VORNKelFormatStl.dll", library);
+  const ScopedVariable format_path("VORN_FORMAT_PATH", scratch_.PathOf("formats"));
+  Write("wedge.stl", R"(solid Wedge
+  facet normal 0 0 -1
+    outer loop
+      vertex 0 0 0
+      vertex 0 20 0
+      vertex 30 0 0
+    endloop
+  endfacet
+  facet normal 0 -1 0
+    outer loop
+      vertex 0 0 0
+      vertex 30 0 0
+      vertex 0 0 10
+    endloop
+  endfacet
+endsolid Wedge
+)");
+  Write("pin.vkel", Document(Body("pin")));
+  const VORNString path = Write("top.vkel", Document(R"("definitions": [
+    {"id": "wedge", "part": "wedge.stl"}, {"id": "pin", "part": "pin.vkel"}],
+    "instances": [{"id": "wedge-1", "definition": "wedge"}, {"id": "pin-1", "definition": "pin"},
+                  {"id": "wedge-2", "definition": "wedge", "translation": [50, 0, 0]}])"));
+
+  const VORNKelInputProductStructure& product = Import(path);
+  const VORNKelInputPSReference wedge = product.GetRootInstance(0).GetReference();
+  EXPECT_EQ(wedge.GetDefinitionDocumentType(), "stl");
+  EXPECT_EQ(product.GetRootInstance(1).GetReference().GetDefinitionDocumentType(), "vkel");
+  const PartResult part = ImportPart(wedge);
+  ASSERT_TRUE(part);
+  const modeler::Model& model = ModelOf(*part);
+  ASSERT_THAT(model.bodies, SizeIs(1));
+  EXPECT_EQ(model.bodies[0].name, "Wedge");
+  ASSERT_THAT(model.bodies[0].faces, SizeIs(1));
+  EXPECT_THAT(model.bodies[0].faces[0].facets.triangles, ElementsAre(0, 1, 2, 3, 4, 5));
+  EXPECT_EQ(model.bodies[0].faces[0].facets.points.at(4), 20);
+
+  with_scenes_ = true;
+  const auto deliveries = Spool(MakeBatch(Import(path)));
+  for (const Delivery& delivery : deliveries) EXPECT_TRUE(delivery.from_child) << delivery.id;
+  ExpectSameAsInProcess(path, {}, deliveries);
+  ExpectSameAsInProcess(path, {}, Manage(Import(path)));
+}
+
 TEST_F(ChildProcessTest, BothRoadsFollowThePolicy) {
   const VORNKelOptions no_pmi = ListOf({{"*.*.Mechanical.ProcessFeatureToleranceReps", 2}});
   const VORNKelOptions inches = ListOf({{"QMX.*.Modeler.Units", static_cast<int>(VORNUnit::Inch)}});

@@ -9,9 +9,13 @@
 #include <array>
 #include <climits>
 #include <cstdlib>
+#include <string_view>
 
 namespace vorn::os {
 namespace {
+
+constexpr std::string_view kLibraryPrefix = "lib";
+constexpr std::string_view kLibrarySuffix = ".so";
 
 // The loader's own record is absolute, so it stays right when the working directory changes.
 std::string FindToolkitDirectory() {
@@ -61,11 +65,32 @@ std::string NewUuid() {
   return text;
 }
 
+std::string LibraryFileName(const std::string& base_name) {
+  return std::string(kLibraryPrefix) + base_name + std::string(kLibrarySuffix);
+}
+
+std::optional<std::string> LibraryBaseName(const std::string& file_name) {
+  const std::string_view name = file_name;
+  if (name.size() <= kLibraryPrefix.size() + kLibrarySuffix.size() ||
+      !name.starts_with(kLibraryPrefix) || !name.ends_with(kLibrarySuffix)) {
+    return std::nullopt;
+  }
+  return std::string(name.substr(kLibraryPrefix.size(),
+                                 name.size() - kLibraryPrefix.size() - kLibrarySuffix.size()));
+}
+
 void* OpenToolkitLibrary(const std::string& base_name) {
   if (ToolkitDirectory().empty()) return nullptr;
-  const std::string path = ToolkitDirectory() + "/lib" + base_name + ".so";
+  return OpenLibraryFile(ToolkitDirectory() + "/" + LibraryFileName(base_name));
+}
+
+void* OpenLibraryFile(const std::string& path) {
+  // dlopen searches for a name without a slash; an absolute path is taken as it stands.
+  if (!path.starts_with('/')) return nullptr;
   return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
 }
+
+char PathListSeparator() { return ':'; }
 
 AnyFunction FindFunction(void* library, const std::string& name) {
   return reinterpret_cast<AnyFunction>(dlsym(library, name.c_str()));

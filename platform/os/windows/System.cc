@@ -7,11 +7,16 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
+#include <string_view>
 
 namespace vorn::os {
 namespace {
+
+constexpr std::string_view kLibrarySuffix = ".dll";
 
 /// No path and no environment variable is longer.
 constexpr DWORD kLongestText = 32768;
@@ -64,12 +69,35 @@ std::string NewUuid() {
   return text;
 }
 
+std::string LibraryFileName(const std::string& base_name) {
+  return base_name + std::string(kLibrarySuffix);
+}
+
+std::optional<std::string> LibraryBaseName(const std::string& file_name) {
+  if (file_name.size() <= kLibrarySuffix.size()) return std::nullopt;
+  const std::size_t base_size = file_name.size() - kLibrarySuffix.size();
+  // File names are compared whatever their case; the suffix is ASCII.
+  const bool is_library =
+      std::equal(kLibrarySuffix.begin(), kLibrarySuffix.end(), file_name.begin() + base_size,
+                 [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+  if (!is_library) return std::nullopt;
+  return file_name.substr(0, base_size);
+}
+
 void* OpenToolkitLibrary(const std::string& base_name) {
   if (ToolkitDirectory().empty()) return nullptr;
+  return OpenLibraryFile(ToolkitDirectory() + "\\" + LibraryFileName(base_name));
+}
+
+void* OpenLibraryFile(const std::string& path) {
+  const std::wstring wide = ToWide(path);
+  if (!std::filesystem::path(wide).is_absolute()) return nullptr;
   // The flags keep the working directory out of the search for what the library imports.
-  return LoadLibraryExW(ToWide(ToolkitDirectory() + "\\" + base_name + ".dll").c_str(), nullptr,
+  return LoadLibraryExW(wide.c_str(), nullptr,
                         LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
 }
+
+char PathListSeparator() { return ';'; }
 
 AnyFunction FindFunction(void* library, const std::string& name) {
   return reinterpret_cast<AnyFunction>(GetProcAddress(static_cast<HMODULE>(library), name.c_str()));

@@ -1,0 +1,126 @@
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <VORNVeltrax/DocumentFactory.h>
+
+#include <gmock/gmock.h>
+
+#include "tests/support/Files.h"
+#include "tests/support/ScopedVariable.h"
+
+namespace vornkel::test {
+namespace {
+
+using testing::HasSubstr;
+
+#if defined(_WIN32)
+constexpr char kListSeparator[] = ";";
+#else
+constexpr char kListSeparator[] = ":";
+#endif
+
+/// Directories of format libraries in a scratch directory.
+class FormatDirectories {
+ public:
+  /// Puts a copy of the library file into the directory, under the base name `name` as each system
+  /// names libraries; answers the directory's path.
+  VORNString Put(const VORNString& directory, const VORNString& name,
+                 const VORNString& file) const {
+    const std::string bytes = ReadTextFile(file);
+    scratch_.Write(directory + "/lib" + name + ".so", bytes);
+    scratch_.Write(directory + "/" + name + ".dll", bytes);
+    return scratch_.PathOf(directory);
+  }
+
+  const ScratchDirectory& scratch() const { return scratch_; }
+
+ private:
+  ScratchDirectory scratch_;
+};
+
+std::optional<VORNString> TypeOf(const char* file_name) {
+  VORNString type;
+  if (VORNDocumentFactory::GetTypeLowerCaseFromFilenameExtension(VORNFilePath(file_name), type)
+          .IsFailure()) {
+    return std::nullopt;
+  }
+  return type;
+}
+
+/// The GUID of a new document of the type, which a probe answers with its type; nothing when no
+/// document is made.
+std::optional<VORNString> MadeBy(const char* type) {
+  VORNDocumentHandle document;
+  if (VORNDocumentFactory::CreateReadDocument(type, document).IsFailure()) return std::nullopt;
+  VORNString guid;
+  document->GetGUID(guid);
+  return guid;
+}
+
+TEST(DocumentFactory, MakesTheDocumentsOfALibraryInAListedDirectory) {
+  const FormatDirectories formats;
+  const VORNString directory = formats.Put("one", "VORNKelFormatProbe", VORNKEL_PROBE_FORMAT_FILE);
+  const ScopedVariable path("VORN_FORMAT_PATH",
+                            "/nowhere" + VORNString(kListSeparator) + directory);
+
+  EXPECT_EQ(TypeOf("part.prb"), "probe");
+  EXPECT_EQ(TypeOf("PART.PRB2"), "probe");
+  EXPECT_EQ(MadeBy("Probe"), "probe");
+  VORNDocumentHandle document;
+  const VORNResult written = VORNDocumentFactory::CreateWriteDocument("probe", document);
+  EXPECT_THAT(written.GetMessage().str(), HasSubstr("\"probe\" is not written"));
+  EXPECT_FALSE(document);
+
+  // The toolkit's own format lies in the toolkit's directory.
+  EXPECT_EQ(TypeOf("part.vkel"), "vkel");
+  EXPECT_EQ(TypeOf("part.QMX3D"), "vkel");
+}
+
+TEST(DocumentFactory, LoadsNothingFromElsewhere) {
+  const FormatDirectories formats;
+  const VORNString named = formats.Put("named", "VORNKelFormatProbe", VORNKEL_PROBE_FORMAT_FILE);
+  const VORNString misnamed = formats.Put("misnamed", "VORNProbe", VORNKEL_PROBE_FORMAT_FILE);
+
+  // A relative entry would name a directory by the working one.
+  const std::filesystem::path before = std::filesystem::current_path();
+  const std::string& scratch = formats.scratch().Path().str();
+  std::filesystem::current_path(std::u8string(scratch.begin(), scratch.end()));
+  const std::optional<VORNString> cases[] = {
+      std::nullopt, "", misnamed, "named", "./named" + VORNString(kListSeparator) + misnamed,
+  };
+  for (const std::optional<VORNString>& list : cases) {
+    SCOPED_TRACE(list.value_or("unset"));
+    const ScopedVariable path("VORN_FORMAT_PATH", list);
+    EXPECT_EQ(TypeOf("part.prb"), std::nullopt);
+    VORNDocumentHandle document;
+    EXPECT_THAT(VORNDocumentFactory::CreateReadDocument("probe", document).GetMessage().str(),
+                HasSubstr("No library supplies documents of the type \"probe\""));
+  }
+  std::filesystem::current_path(before);
+
+  // The same library is found where it is named so, even after it was passed over.
+  const ScopedVariable path("VORN_FORMAT_PATH", named);
+  EXPECT_EQ(MadeBy("probe"), "probe");
+}
+
+TEST(DocumentFactory, KeepsATypeForTheFirstThatHasIt) {
+  const FormatDirectories formats;
+  // A library of the pattern that declares nothing is passed over.
+  formats.Put("first", "VORNKelFormatNothing", VORNKEL_FAKE_JOBS_FILE);
+  const VORNString first =
+      formats.Put("first", "VORNKelFormatImpostor", VORNKEL_IMPOSTOR_FORMAT_FILE);
+  const VORNString second = formats.Put("second", "VORNKelFormatProbe", VORNKEL_PROBE_FORMAT_FILE);
+  formats.Put("second", "VORNKelFormatLate", VORNKEL_IMPOSTOR_FORMAT_FILE);
+  const ScopedVariable path("VORN_FORMAT_PATH", first + kListSeparator + second);
+
+  // The impostor's type is the toolkit's format's, which the toolkit's directory gave first, so
+  // none of its extensions count either.
+  EXPECT_EQ(TypeOf("part.vkel"), "vkel");
+  EXPECT_EQ(TypeOf("part.imp"), std::nullopt);
+  EXPECT_NE(MadeBy("vkel"), "VKEL");
+  EXPECT_EQ(MadeBy("probe"), "probe");
+}
+
+}  // namespace
+}  // namespace vornkel::test
