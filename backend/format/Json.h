@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -36,7 +37,7 @@ class Json {
   Json() = default;
 
   /// Whether the value is there.
-  explicit operator bool() const { return node_ && !missing_key_; }
+  explicit operator bool() const { return file_ && !missing_key_; }
   bool IsString() const;
   bool IsNumber() const;
   bool IsArray() const;
@@ -96,7 +97,10 @@ class Json {
  private:
   friend class JsonFile;
 
-  Json(const JsonFile* file, const void* node, const char* missing_key = nullptr)
+  // The parser's value, kept as its bytes so that the readers need not see the parser.
+  using Node = std::array<std::uintptr_t, 2>;
+
+  Json(const JsonFile* file, Node node, const char* missing_key = nullptr)
       : file_(file), node_(node), missing_key_(missing_key) {}
 
   void Expect(bool satisfied, const char* kind) const;
@@ -124,18 +128,19 @@ class Json {
     for (std::size_t i = 0; i < N; ++i) elements[i].Read(values[i]);
   }
 
-  const JsonFile* file_ = nullptr;
-  const void* node_ = nullptr;         // The parser's value; for an absent member, the object.
+  const JsonFile* file_ = nullptr;     // Null for a place in no file.
+  Node node_{};                        // The value; for an absent member, the object.
   const char* missing_key_ = nullptr;  // Set for an absent member.
 };
 
-/// A parsed file.
+/// A parsed file. The parsed document is a few flat buffers, so it is freed without allocating.
 class JsonFile {
  public:
   /// Readers may recurse: no file nests deeper than this.
   static constexpr int kMaxDepth = 512;
 
-  /// Throws `FormatError` when the file cannot be read or is not JSON.
+  /// Throws `FormatError` when the file cannot be read or is not JSON, and `std::bad_alloc` when
+  /// memory runs out.
   explicit JsonFile(VORNFilePath path);
   ~JsonFile();
 
