@@ -21,10 +21,15 @@ namespace ondemand = simdjson::ondemand;
 using Node = std::array<std::uintptr_t, 2>;
 
 static_assert(sizeof(dom::element) == sizeof(Node) && std::is_trivially_copyable_v<dom::element>);
+static_assert(sizeof(dom::array::iterator) == sizeof(Node) &&
+              std::is_trivially_copyable_v<dom::array::iterator>);
 
 dom::element AsElement(Node node) { return std::bit_cast<dom::element>(node); }
 
 Node AsNode(dom::element element) { return std::bit_cast<Node>(element); }
+
+// An element of an array and the iterator at it hold the same place in the document.
+Node AsNode(dom::array::iterator iterator) { return AsNode(*iterator); }
 
 // The type has been checked, so the casts cannot fail.
 dom::array AsArray(dom::element element) { return element.get_array().value_unsafe(); }
@@ -199,12 +204,30 @@ Json Json::operator[](const char* key) const {
 
 std::vector<Json> Json::Elements() const {
   if (!*this) return {};
+  std::vector<Json> elements;
+  elements.reserve(ElementCount());
+  ForEachElement([&elements](Json element) { elements.push_back(element); });
+  return elements;
+}
+
+std::size_t Json::ElementCount() const {
   Expect(IsArray(), "an array");
   const dom::array array = AsArray(AsElement(node_));
-  std::vector<Json> elements;
-  elements.reserve(array.size());
-  for (const dom::element element : array) elements.push_back(Json(file_, AsNode(element)));
-  return elements;
+  // The count that the document keeps stops at 0xFFFFFF.
+  constexpr std::size_t kMostCounted = 0xFFFFFF;
+  const std::size_t count = array.size();
+  return count < kMostCounted ? count : std::distance(array.begin(), array.end());
+}
+
+std::pair<Json::Node, Json::Node> Json::ElementSpan() const {
+  Expect(IsArray(), "an array");
+  const dom::array array = AsArray(AsElement(node_));
+  return {AsNode(array.begin()), AsNode(array.end())};
+}
+
+Json::Node Json::NextElement(Node node) {
+  auto iterator = std::bit_cast<dom::array::iterator>(node);
+  return AsNode(++iterator);
 }
 
 const Json& Json::Required() const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <VORNBase/FilePath.h>
@@ -119,14 +120,25 @@ class Json {
   template <class T>
   void Read(std::vector<T>& values) const {
     values.clear();
-    for (const Json& element : Required().Elements()) values.push_back(element.Get<T>());
+    values.reserve(Required().ElementCount());
+    ForEachElement([&values](Json element) { values.push_back(element.Get<T>()); });
   }
   template <class T, std::size_t N>
   void Read(std::array<T, N>& values) const {
-    const std::vector<Json> elements = Required().Elements();
-    if (elements.size() != N) Fail("expected " + VORNStringFromULong(N) + " elements");
-    for (std::size_t i = 0; i < N; ++i) elements[i].Read(values[i]);
+    if (Required().ElementCount() != N) Fail("expected " + VORNStringFromULong(N) + " elements");
+    ForEachElement(
+        [&values, i = std::size_t{0}](Json element) mutable { element.Read(values[i++]); });
   }
+
+  // The elements of an array, read in place: a whole array is rarely wanted as a list.
+  std::size_t ElementCount() const;
+  template <class Visit>
+  void ForEachElement(Visit visit) const {
+    const auto [first, last] = ElementSpan();
+    for (Node node = first; node != last; node = NextElement(node)) visit(Json(file_, node));
+  }
+  std::pair<Node, Node> ElementSpan() const;
+  static Node NextElement(Node node);
 
   const JsonFile* file_ = nullptr;     // Null for a place in no file.
   Node node_{};                        // The value; for an absent member, the object.

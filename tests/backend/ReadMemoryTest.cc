@@ -25,7 +25,8 @@ class ReadMemoryTest : public EndToEndTest {
  protected:
   /// Every sample, and a part of each kind of section.
   std::vector<VORNString> Documents() const {
-    std::vector<VORNString> paths{SamplePath("winch.vkel"), scratch_.Write("scene.vkel", kScenePart)};
+    std::vector<VORNString> paths{SamplePath("winch.vkel"),
+                                  scratch_.Write("scene.vkel", kScenePart)};
     for (const char* part : {"bolt", "drum", "wheel"}) {
       paths.push_back(SamplePath(VORNString("parts/") + part + ".vkel"));
     }
