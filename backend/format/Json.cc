@@ -31,6 +31,12 @@ Node AsNode(dom::element element) { return std::bit_cast<Node>(element); }
 // An element of an array and the iterator at it hold the same place in the document.
 Node AsNode(dom::array::iterator iterator) { return AsNode(*iterator); }
 
+// So do a member of an object and the iterator at it, which is at the member's key.
+static_assert(sizeof(dom::object::iterator) == sizeof(Node) &&
+              std::is_trivially_copyable_v<dom::object::iterator>);
+
+dom::object::iterator AsMember(Node node) { return std::bit_cast<dom::object::iterator>(node); }
+
 // The type has been checked, so the casts cannot fail.
 dom::array AsArray(dom::element element) { return element.get_array().value_unsafe(); }
 
@@ -196,9 +202,10 @@ bool Json::IsObject() const { return *this && AsElement(node_).is_object(); }
 
 Json Json::operator[](const char* key) const {
   if (!*this) return *this;
-  Expect(IsObject(), "an object");
+  dom::object object;
+  if (AsElement(node_).get_object().get(object)) Fail("expected an object");
   dom::element member;
-  if (AsObject(AsElement(node_)).at_key(key).get(member)) return Json(file_, node_, key);
+  if (object.at_key(key).get(member)) return Json(file_, node_, key);
   return Json(file_, AsNode(member));
 }
 
@@ -209,6 +216,21 @@ std::vector<Json> Json::Elements() const {
   ForEachElement([&elements](Json element) { elements.push_back(element); });
   return elements;
 }
+
+std::pair<Json::Node, Json::Node> Json::MemberSpan() const {
+  Expect(IsObject(), "an object");
+  const dom::object object = AsObject(AsElement(node_));
+  return {std::bit_cast<Node>(object.begin()), std::bit_cast<Node>(object.end())};
+}
+
+Json::Node Json::NextMember(Node node) {
+  auto iterator = AsMember(node);
+  return std::bit_cast<Node>(++iterator);
+}
+
+std::string_view Json::KeyOf(Node node) { return AsMember(node).key(); }
+
+Json::Node Json::ValueOf(Node node) { return AsNode(AsMember(node).value()); }
 
 std::size_t Json::ElementCount() const {
   Expect(IsArray(), "an array");

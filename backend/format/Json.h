@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -95,15 +96,6 @@ class Json {
   /// Throws "<file>: at <JSON pointer>: <problem>".
   [[noreturn]] void Fail(const VORNString& problem) const;
 
- private:
-  friend class JsonFile;
-
-  // The parser's value, kept as its bytes so that the readers need not see the parser.
-  using Node = std::array<std::uintptr_t, 2>;
-
-  Json(const JsonFile* file, Node node, const char* missing_key = nullptr)
-      : file_(file), node_(node), missing_key_(missing_key) {}
-
   void Expect(bool satisfied, const char* kind) const;
 
   void Read(bool& value) const;
@@ -129,6 +121,32 @@ class Json {
     ForEachElement(
         [&values, i = std::size_t{0}](Json element) mutable { element.Read(values[i++]); });
   }
+
+  /// Calls `visit` with the key and the value of each member of the object, in the file's order;
+  /// what is absent has none. One pass over the members beats many look-ups of keys that are rare.
+  template <class Visit>
+  void ForEachMember(Visit visit) const {
+    if (!*this) return;
+    const auto [first, last] = MemberSpan();
+    for (Node node = first; node != last; node = NextMember(node)) {
+      visit(KeyOf(node), Json(file_, ValueOf(node)));
+    }
+  }
+
+ private:
+  friend class JsonFile;
+
+  // The parser's value, kept as its bytes so that the readers need not see the parser.
+  using Node = std::array<std::uintptr_t, 2>;
+
+  Json(const JsonFile* file, Node node, const char* missing_key = nullptr)
+      : file_(file), node_(node), missing_key_(missing_key) {}
+
+  // The members of an object, as places of the parser's iterator.
+  std::pair<Node, Node> MemberSpan() const;
+  static Node NextMember(Node node);
+  static std::string_view KeyOf(Node node);
+  static Node ValueOf(Node node);
 
   // The elements of an array, read in place: a whole array is rarely wanted as a list.
   std::size_t ElementCount() const;
