@@ -270,9 +270,11 @@ void Json::Expect(bool satisfied, const char* kind) const {
   if (!satisfied) Fail(VORNString("expected ") + kind);
 }
 
+// Each reader tries first and explains after, since a sound file is the common case.
+
 void Json::Read(bool& value) const {
-  Expect(*this && AsElement(node_).is_bool(), "true or false");
-  value = AsElement(node_).get_bool().value_unsafe();
+  if (*this && AsElement(node_).get_bool().get(value) == simdjson::SUCCESS) return;
+  Expect(false, "true or false");
 }
 
 void Json::Read(int& value) const {
@@ -287,13 +289,17 @@ void Json::Read(float& value) const {
 }
 
 void Json::Read(double& value) const {
-  Expect(IsNumber(), "a number");
-  value = AsElement(node_).get_double().value_unsafe();
+  if (*this && AsElement(node_).get_double().get(value) == simdjson::SUCCESS) return;
+  Expect(false, "a number");
 }
 
 void Json::Read(VORNString& value) const {
-  Expect(IsString(), "a string");
-  value = VORNString(AsElement(node_).get_string().value_unsafe());
+  std::string_view text;
+  if (*this && AsElement(node_).get_string().get(text) == simdjson::SUCCESS) {
+    value = VORNString(text);
+    return;
+  }
+  Expect(false, "a string");
 }
 
 void Json::Read(VORNValue& value) const {
