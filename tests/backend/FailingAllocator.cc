@@ -13,7 +13,8 @@ bool failed = false;
 
 }  // namespace
 
-// In a file of their own, so that the compiler sees no new-expression freed by them.
+// In a file of their own, so that the compiler sees no new-expression freed by them. Every form is
+// replaced, so that none is paired with a sanitizer's own.
 void* operator new(std::size_t size) {
   if (allowed == 0) {
     failed = true;
@@ -24,8 +25,23 @@ void* operator new(std::size_t size) {
   if (void* block = std::malloc(size > 0 ? size : 1)) return block;
   throw std::bad_alloc();
 }
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return operator new(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return operator new(size, std::nothrow);
+}
 void operator delete(void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }
 
 namespace vornkel::test {
 
