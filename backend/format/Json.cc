@@ -241,6 +241,15 @@ std::size_t Json::ElementCount() const {
   return count < kMostCounted ? count : std::distance(array.begin(), array.end());
 }
 
+void Json::ReadNumbers(double* values, std::size_t count) const {
+  if (Required().ElementCount() != count) {
+    Fail("expected " + VORNStringFromULong(count) + " elements");
+  }
+  for (const dom::element element : AsArray(AsElement(node_))) {
+    if (element.get_double().get(*values++)) Json(file_, AsNode(element)).Fail("expected a number");
+  }
+}
+
 std::pair<Json::Node, Json::Node> Json::ElementSpan() const {
   Expect(IsArray(), "an array");
   const dom::array array = AsArray(AsElement(node_));

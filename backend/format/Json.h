@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -96,6 +97,26 @@ class Json {
   /// Throws "<file>: at <JSON pointer>: <problem>".
   [[noreturn]] void Fail(const VORNString& problem) const;
 
+  /// Calls `visit` with the key and the value of each member of the object, in the file's order;
+  /// what is absent has none. One pass over the members beats many look-ups of keys that are rare.
+  template <class Visit>
+  void ForEachMember(Visit visit) const {
+    if (!*this) return;
+    const auto [first, last] = MemberSpan();
+    for (Node node = first; node != last; node = NextMember(node)) {
+      visit(KeyOf(node), Json(file_, ValueOf(node)));
+    }
+  }
+
+ private:
+  friend class JsonFile;
+
+  // The parser's value, kept as its bytes so that the readers need not see the parser.
+  using Node = std::array<std::uintptr_t, 2>;
+
+  Json(const JsonFile* file, Node node, const char* missing_key = nullptr)
+      : file_(file), node_(node), missing_key_(missing_key) {}
+
   void Expect(bool satisfied, const char* kind) const;
 
   void Read(bool& value) const;
@@ -117,30 +138,16 @@ class Json {
   }
   template <class T, std::size_t N>
   void Read(std::array<T, N>& values) const {
-    if (Required().ElementCount() != N) Fail("expected " + VORNStringFromULong(N) + " elements");
-    ForEachElement(
-        [&values, i = std::size_t{0}](Json element) mutable { element.Read(values[i++]); });
-  }
-
-  /// Calls `visit` with the key and the value of each member of the object, in the file's order;
-  /// what is absent has none. One pass over the members beats many look-ups of keys that are rare.
-  template <class Visit>
-  void ForEachMember(Visit visit) const {
-    if (!*this) return;
-    const auto [first, last] = MemberSpan();
-    for (Node node = first; node != last; node = NextMember(node)) {
-      visit(KeyOf(node), Json(file_, ValueOf(node)));
+    if constexpr (std::is_same_v<T, double>) {
+      ReadNumbers(values.data(), N);
+    } else {
+      if (Required().ElementCount() != N) Fail("expected " + VORNStringFromULong(N) + " elements");
+      ForEachElement(
+          [&values, i = std::size_t{0}](Json element) mutable { element.Read(values[i++]); });
     }
   }
-
- private:
-  friend class JsonFile;
-
-  // The parser's value, kept as its bytes so that the readers need not see the parser.
-  using Node = std::array<std::uintptr_t, 2>;
-
-  Json(const JsonFile* file, Node node, const char* missing_key = nullptr)
-      : file_(file), node_(node), missing_key_(missing_key) {}
+  // Placements are many, so their numbers are read in one go.
+  void ReadNumbers(double* values, std::size_t count) const;
 
   // The members of an object, as places of the parser's iterator.
   std::pair<Node, Node> MemberSpan() const;

@@ -123,6 +123,9 @@ TEST_F(FormatTest, AFaultNamesTheFileAndThePlace) {
                           {"id": "b", "definition": "p"}, {"id": "b", "definition": "p"},
                           {"id": "a", "definition": "p"}])"),
        "at /instances/2/id: \"b\" is used twice"},
+      {File(one_part +
+            R"("instances": [{"id": "i", "definition": "p", "translation": [0, "x", 0]}])"),
+       "at /instances/0/translation/1: expected a number"},
       {File(one_part + R"("instances": [{"id": "i", "definition": "p"}],
                           "occurrences": [{"path": ["i", "j"]}])"),
        "at /occurrences/0/path/1: \"p\" has no instance \"j\""},
