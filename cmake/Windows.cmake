@@ -22,3 +22,23 @@ if(CMAKE_CROSSCOMPILING)
   add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
   target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${borrowed})
 endif()
+
+# Debian has no simdjson for MinGW, so the back end builds its own from Debian's source package.
+# The digest is the one that the package's signed description gives.
+if(CMAKE_CROSSCOMPILING)
+  include(FetchContent)
+  FetchContent_Declare(simdjson
+    URL http://deb.debian.org/debian/pool/main/s/simdjson/simdjson_3.0.1.orig.tar.gz
+    URL_HASH SHA256=156b1bc5eb0561b2bd166b46d191fd3d95a3e709cc63761477d3b7aec2b6e9ed
+    DOWNLOAD_EXTRACT_TIMESTAMP ON)
+  # Only its one-file form is compiled, so its own build is never configured.
+  FetchContent_GetProperties(simdjson)
+  if(NOT simdjson_POPULATED)
+    FetchContent_Populate(simdjson)
+  endif()
+  add_library(simdjson STATIC ${simdjson_SOURCE_DIR}/singleheader/simdjson.cpp)
+  target_include_directories(simdjson SYSTEM PUBLIC ${simdjson_SOURCE_DIR}/singleheader)
+  # Its warnings are not ours to mend.
+  target_compile_options(simdjson PRIVATE -w)
+  add_library(simdjson::simdjson ALIAS simdjson)
+endif()

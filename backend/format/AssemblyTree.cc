@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <optional>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -175,11 +177,11 @@ class TreeReader {
   }
 
   void ReadInstances(const Assembly& assembly, const DefinitionsById& definitions) {
-    auto& by_id = instances_by_id_[assembly.definition];
-    for (Json json : assembly.model["instances"].Required().Elements()) {
+    const Json list = assembly.model["instances"].Required();
+    const std::size_t first = assembly.definition->instances.size();
+    for (Json json : list.Elements()) {
       auto& instance = Make<Instance>(Types::VORNAssemblyTypeComponentInstance);
       instance.id = instance.attributes.name = ReadId(json["id"]);
-      if (!by_id.emplace(instance.id, &instance).second) FailUsedTwice(json["id"]);
       instance.attributes.Read(json);
       instance.placement = ReadPlacement(json, assembly.model).value_or(kIdentity);
 
@@ -192,6 +194,34 @@ class TreeReader {
       instance.configuration = json["configuration"].Get(instance.definition->configuration);
       assembly.definition->instances.push_back(&instance);
     }
+    CheckInstanceIds(list, *assembly.definition, first);
+  }
+
+  // Sorting finds the same ids as a set would, without a node for each.
+  void CheckInstanceIds(Json list, const Definition& assembly, std::size_t first) {
+    ids_.clear();
+    for (std::size_t i = first; i < assembly.instances.size(); ++i) {
+      ids_.emplace_back(assembly.instances[i]->id.str(), i - first);
+    }
+    std::ranges::sort(ids_);
+    // The first instance that repeats an id, as a reading in order meets it.
+    std::optional<std::size_t> repeated;
+    for (std::size_t i = 1; i < ids_.size(); ++i) {
+      if (ids_[i].first == ids_[i - 1].first && (!repeated || ids_[i].second < *repeated)) {
+        repeated = ids_[i].second;
+      }
+    }
+    if (repeated) FailUsedTwice(list.Elements()[*repeated]["id"]);
+  }
+
+  // Paths are rare, so an assembly's instances are found by id only once one leads through it.
+  const std::unordered_map<VORNString, const Instance*>& InstancesById(const Definition& assembly) {
+    auto [entry, is_new] = instances_by_id_.try_emplace(&assembly);
+    if (is_new) {
+      for (const Instance* instance : assembly.instances)
+        entry->second.emplace(instance->id, instance);
+    }
+    return entry->second;
   }
 
   std::optional<Placement> ReadPlacement(Json json, const Model& model) const {
@@ -243,7 +273,7 @@ class TreeReader {
     const Definition* parent = &owner;
     for (Json id : ids.Required().Elements()) {
       if (missing_.contains(parent)) break;
-      const auto& by_id = instances_by_id_[parent];
+      const auto& by_id = InstancesById(*parent);
       const auto instance = by_id.find(ReadId(id));
       if (instance == by_id.end()) {
         id.Fail("\"" + parent->attributes.name + "\" has no instance \"" + ReadId(id) + "\"");
@@ -275,6 +305,7 @@ class TreeReader {
   std::unordered_set<const Definition*> missing_;
   std::unordered_map<const Definition*, std::unordered_map<VORNString, const Instance*>>
       instances_by_id_;
+  std::vector<std::pair<std::string_view, std::size_t>> ids_;  // Kept for its capacity.
 };
 
 }  // namespace

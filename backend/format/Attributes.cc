@@ -1,6 +1,7 @@
 #include "backend/format/Attributes.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "backend/format/Answers.h"
 #include "backend/format/Entity.h"
@@ -36,6 +37,38 @@ const Attributes& AttributesOf(const VORNIdentifier& identifier) {
   return entity ? entity->attributes : none;
 }
 
+// Each attribute, by the member that holds it.
+struct AttributeMember {
+  std::string_view key;
+  void (*read)(Json json, Attributes& attributes);
+};
+
+const AttributeMember kAttributeMembers[] = {
+    {"name", [](Json json, Attributes& a) { json.Update(a.name); }},
+    {"guid", [](Json json, Attributes& a) { json.Update(a.guid); }},
+    {"hidden", [](Json json, Attributes& a) { json.Update(a.hidden); }},
+    {"pickable", [](Json json, Attributes& a) { json.Update(a.pickable); }},
+    {"suppressed", [](Json json, Attributes& a) { json.Update(a.suppressed); }},
+    {"layer", [](Json json, Attributes& a) { json.Update(a.layer); }},
+    {"lineThickness", [](Json json, Attributes& a) { json.Update(a.line_thickness); }},
+    {"persistentNames", [](Json json, Attributes& a) { json.Update(a.persistent_names); }},
+    {"color",
+     [](Json json, Attributes& a) {
+       json.Update(a.color);
+       for (double channel : *a.color) CheckChannel(json, channel);
+     }},
+    {"alpha",
+     [](Json json, Attributes& a) {
+       json.Update(a.alpha);
+       CheckChannel(json, *a.alpha);
+     }},
+    {"lineType", [](Json json, Attributes& a) { a.line_type = json.Enum(kLineTypes); }},
+    {"userProperties",
+     [](Json json, Attributes& a) { a.user_properties = ReadPropertyLists(json); }},
+    {"bimProperties", [](Json json, Attributes& a) { a.bim_properties = ReadPropertyLists(json); }},
+    {"material", [](Json json, Attributes& a) { a.material = ReadParameters(json); }},
+};
+
 const PropertyList* AsPropertyList(const VORNIdentifier& identifier) {
   if (identifier.GetClassName() != kPropertyListClass) return nullptr;
   return static_cast<const PropertyList*>(identifier.GetEntity());
@@ -70,26 +103,12 @@ std::vector<VORNParamInfo> ReadParameters(Json parameters) {
 }
 
 void Attributes::Read(Json object) {
-  object["name"].Update(name);
-  object["guid"].Update(guid);
-  object["hidden"].Update(hidden);
-  object["pickable"].Update(pickable);
-  object["suppressed"].Update(suppressed);
-  object["layer"].Update(layer);
-  object["lineThickness"].Update(line_thickness);
-  object["persistentNames"].Update(persistent_names);
-  if (const Json json = object["color"]) {
-    json.Update(color);
-    for (double channel : *color) CheckChannel(json, channel);
-  }
-  if (const Json json = object["alpha"]) {
-    json.Update(alpha);
-    CheckChannel(json, *alpha);
-  }
-  if (const Json json = object["lineType"]) line_type = json.Enum(kLineTypes);
-  if (const Json json = object["userProperties"]) user_properties = ReadPropertyLists(json);
-  if (const Json json = object["bimProperties"]) bim_properties = ReadPropertyLists(json);
-  if (const Json json = object["material"]) material = ReadParameters(json);
+  // Most objects have few members and fewer attributes, so each member is looked up here.
+  object.ForEachMember([this](std::string_view key, Json json) {
+    for (const auto& [name, read] : kAttributeMembers) {
+      if (key == name) return read(json, *this);
+    }
+  });
 }
 
 VORNResult AttributeExporter::GetColor(const VORNIdentifier& entity, double rgba[4]) {

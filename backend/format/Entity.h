@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -32,7 +33,10 @@ struct Entity {
 template <class T>
 const T* As(const VORNIdentifier& identifier) {
   if (identifier.GetClassName() != kEntityClass) return nullptr;
-  return dynamic_cast<const T*>(static_cast<const Entity*>(identifier.GetEntity()));
+  const auto* entity = static_cast<const Entity*>(identifier.GetEntity());
+  // Most are asked for as what they are, which is quicker to see than whether they derive from it.
+  if (entity && typeid(*entity) == typeid(T)) return static_cast<const T*>(entity);
+  return dynamic_cast<const T*>(entity);
 }
 
 /// Owns the entities of a part or an assembly, which never move, and finds them by id.

@@ -2,9 +2,13 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <VORNBase/FilePath.h>
@@ -36,7 +40,7 @@ class Json {
   Json() = default;
 
   /// Whether the value is there.
-  explicit operator bool() const { return node_ && !missing_key_; }
+  explicit operator bool() const { return file_ && !missing_key_; }
   bool IsString() const;
   bool IsNumber() const;
   bool IsArray() const;
@@ -93,10 +97,24 @@ class Json {
   /// Throws "<file>: at <JSON pointer>: <problem>".
   [[noreturn]] void Fail(const VORNString& problem) const;
 
+  /// Calls `visit` with the key and the value of each member of the object, in the file's order;
+  /// what is absent has none. One pass over the members beats many look-ups of keys that are rare.
+  template <class Visit>
+  void ForEachMember(Visit visit) const {
+    if (!*this) return;
+    const auto [first, last] = MemberSpan();
+    for (Node node = first; node != last; node = NextMember(node)) {
+      visit(KeyOf(node), Json(file_, ValueOf(node)));
+    }
+  }
+
  private:
   friend class JsonFile;
 
-  Json(const JsonFile* file, const void* node, const char* missing_key = nullptr)
+  // The parser's value, kept as its bytes so that the readers need not see the parser.
+  using Node = std::array<std::uintptr_t, 2>;
+
+  Json(const JsonFile* file, Node node, const char* missing_key = nullptr)
       : file_(file), node_(node), missing_key_(missing_key) {}
 
   void Expect(bool satisfied, const char* kind) const;
@@ -115,27 +133,51 @@ class Json {
   template <class T>
   void Read(std::vector<T>& values) const {
     values.clear();
-    for (const Json& element : Required().Elements()) values.push_back(element.Get<T>());
+    values.reserve(Required().ElementCount());
+    ForEachElement([&values](Json element) { values.push_back(element.Get<T>()); });
   }
   template <class T, std::size_t N>
   void Read(std::array<T, N>& values) const {
-    const std::vector<Json> elements = Required().Elements();
-    if (elements.size() != N) Fail("expected " + VORNStringFromULong(N) + " elements");
-    for (std::size_t i = 0; i < N; ++i) elements[i].Read(values[i]);
+    if constexpr (std::is_same_v<T, double>) {
+      ReadNumbers(values.data(), N);
+    } else {
+      if (Required().ElementCount() != N) Fail("expected " + VORNStringFromULong(N) + " elements");
+      ForEachElement(
+          [&values, i = std::size_t{0}](Json element) mutable { element.Read(values[i++]); });
+    }
   }
+  // Placements are many, so their numbers are read in one go.
+  void ReadNumbers(double* values, std::size_t count) const;
 
-  const JsonFile* file_ = nullptr;
-  const void* node_ = nullptr;         // The parser's value; for an absent member, the object.
+  // The members of an object, as places of the parser's iterator.
+  std::pair<Node, Node> MemberSpan() const;
+  static Node NextMember(Node node);
+  static std::string_view KeyOf(Node node);
+  static Node ValueOf(Node node);
+
+  // The elements of an array, read in place: a whole array is rarely wanted as a list.
+  std::size_t ElementCount() const;
+  template <class Visit>
+  void ForEachElement(Visit visit) const {
+    const auto [first, last] = ElementSpan();
+    for (Node node = first; node != last; node = NextElement(node)) visit(Json(file_, node));
+  }
+  std::pair<Node, Node> ElementSpan() const;
+  static Node NextElement(Node node);
+
+  const JsonFile* file_ = nullptr;     // Null for a place in no file.
+  Node node_{};                        // The value; for an absent member, the object.
   const char* missing_key_ = nullptr;  // Set for an absent member.
 };
 
-/// A parsed file.
+/// A parsed file. The parsed document is a few flat buffers, so it is freed without allocating.
 class JsonFile {
  public:
   /// Readers may recurse: no file nests deeper than this.
   static constexpr int kMaxDepth = 512;
 
-  /// Throws `FormatError` when the file cannot be read or is not JSON.
+  /// Throws `FormatError` when the file cannot be read or is not JSON, and `std::bad_alloc` when
+  /// memory runs out.
   explicit JsonFile(VORNFilePath path);
   ~JsonFile();
 

@@ -119,6 +119,13 @@ TEST_F(FormatTest, AFaultNamesTheFileAndThePlace) {
       {File(R"("bodies": [{"id": "b", "lineType": "wavy"}])"), "\"wavy\" is none of solid, dashed"},
       {File(R"("definitions": [{"id": "p"}], "instances": [])"), "at /definitions/0: a definition"},
       {File(R"("instances": [{"id": "i", "definition": "q"}])"), "no definition has the id \"q\""},
+      {File(one_part + R"("instances": [{"id": "a", "definition": "p"},
+                          {"id": "b", "definition": "p"}, {"id": "b", "definition": "p"},
+                          {"id": "a", "definition": "p"}])"),
+       "at /instances/2/id: \"b\" is used twice"},
+      {File(one_part +
+            R"("instances": [{"id": "i", "definition": "p", "translation": [0, "x", 0]}])"),
+       "at /instances/0/translation/1: expected a number"},
       {File(one_part + R"("instances": [{"id": "i", "definition": "p"}],
                           "occurrences": [{"path": ["i", "j"]}])"),
        "at /occurrences/0/path/1: \"p\" has no instance \"j\""},
