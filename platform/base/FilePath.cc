@@ -1,3 +1,7 @@
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+
 #include <VORNBase/FilePath.h>
 
 #include "platform/os/Files.h"
@@ -70,7 +74,11 @@ std::optional<std::string> VORNFilePath::ReadFile() const {
   // A pipe or a device may never end.
   const vorn::UniqueFile file(fs::is_regular_file(StatusOf(path_)) ? OpenFile("r") : nullptr);
   if (!file) return std::nullopt;
-  std::string bytes;
+  // One read of the size that the file has now; a file that grows meanwhile is read to its end.
+  std::error_code unknown;
+  const std::uintmax_t expected = fs::file_size(ToNative(path_), unknown);
+  std::string bytes(unknown ? 0 : static_cast<std::size_t>(expected), '\0');
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
   char block[BUFSIZ];
   while (const std::size_t size = std::fread(block, 1, sizeof block, file.get())) {
     bytes.append(block, size);
