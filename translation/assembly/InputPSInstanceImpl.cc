@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include <VORNAssemblyRep/AssemblyExporter.h>
 #include <VORNAssemblyRep/ComponentTransform.h>
@@ -48,18 +49,33 @@ VORNKelInputPSInstanceImpl::VORNKelInputPSInstanceImpl(VORNAssemblyExporter* exp
     : source_(exporter, structure), component_(component) {}
 
 VORNKelInputPSInstanceImpl::VORNKelInputPSInstanceImpl(const VORNKelInputPSInstanceImpl& other)
-    : VORNUseCounted(other), source_(other.source_), component_(other.component_) {}
+    : VORNUseCounted(other),
+      source_(other.source_),
+      component_(other.component_),
+      placed_(other.placed_) {}
 
 VORNKelInputPSInstanceImpl& VORNKelInputPSInstanceImpl::operator=(
     const VORNKelInputPSInstanceImpl& other) {
   source_ = other.source_;
   component_ = other.component_;
   reference_ = nullptr;
+  placed_ = other.placed_;
   return *this;
 }
 
 VORNKelInputPSInstance VORNKelInputPSInstanceImpl::GetPSInstance() const {
-  return VORNKelInputPSInstance(*this);
+  return VORNKelInputPSInstance(VORNMakeHolder<VORNKelInputPSInstanceImpl>(*this));
+}
+
+VORNKelInputPSInstance VORNKelInputPSInstanceImpl::MakePSInstance(
+    VORNAssemblyExporter* exporter, const VORNIdentifier& component,
+    VORNKelInputProductStructureImpl* structure) {
+  return MakePSInstance(VORNMakeHolder<VORNKelInputPSInstanceImpl>(exporter, component, structure));
+}
+
+VORNKelInputPSInstance VORNKelInputPSInstanceImpl::MakePSInstance(
+    VORNUseCountedHolder<VORNKelInputPSInstanceImpl> instance) {
+  return VORNKelInputPSInstance(std::move(instance));
 }
 
 VORNString VORNKelInputPSInstanceImpl::GetInstanceName() const {
@@ -140,6 +156,10 @@ bool VORNKelInputPSInstanceImpl::GetMiscData(VORNKelPSInstanceMiscDataImpl& misc
 
 VORNKelInputPSReferenceImpl* VORNKelInputPSInstanceImpl::GetReference() const {
   if (reference_ || !exporter() || !component_ || !structure()) return reference_.get();
+  if (placed_) {
+    reference_ = placed_;
+    return placed_;
+  }
 
   VORNIdentifier definition;
   exporter()->GetDefinition(*component_, definition);

@@ -17,6 +17,7 @@
 #include <VORNVeltrax/Orientation.h>
 
 class VORNAssemblyExporter;
+class VORNKelInputPSInstanceImpl;
 class VORNKelInputPSOccurrenceDataImpl;
 class VORNKelInputProductStructureImpl;
 class VORNKelMappingDataImpl;
@@ -126,6 +127,8 @@ class VORNKEL_API VORNKelInputPSReferenceImpl : public VORNUseCounted, public vo
 
   bool FindInstance(ComponentIndex& index, TextQuery query, const VORNString& text,
                     VORNKelInputPSInstance& instance) const;
+  /// Gives a new instance of this the reference that it places.
+  void ResolvePlaced(int index, VORNKelInputPSInstanceImpl& instance) const;
   VORNResult CreateDefinitionDocument();
   VORNConverterHandle CreateDefinitionContext() const;
   VORNAssemblyExporter* exporter() const { return source_.exporter(); }
@@ -134,6 +137,12 @@ class VORNKEL_API VORNKelInputPSReferenceImpl : public VORNUseCounted, public vo
   vornkel::SourceLink source_;
   std::optional<VORNIdentifier> definition_;
   unsigned unique_id_ = 0;
+  // What the source says of the definition, which does not change; asked on first need.
+  mutable std::optional<bool> is_sub_assembly_;
+  mutable std::optional<int> components_count_;
+  // What each instance places, once it is known: references of the structure, which outlive the
+  // links to it. Used only while those hold.
+  mutable std::vector<VORNKelInputPSReferenceImpl*> placed_;
   mutable ComponentIndex by_name_;
   mutable ComponentIndex by_pid_;
 
