@@ -1,6 +1,6 @@
 // The tree of an assembly file: sub-assemblies of 100 instances under one root, one part for every
-// 10 instances, each instance named and placed. It is built through the write side and written, then
-// imported and walked, against the same tree in memory here and in a peer program.
+// 10 instances, each instance named and placed. It is built through the write side and written,
+// then imported and walked, against the same tree in memory here and in a peer program.
 //
 // The peer builds and walks the tree in a model of its own, and prints what each took. Its figures
 // are skipped unless the environment names the program in `VORNKEL_PEER_TREE`; `scripts/bench`
@@ -202,9 +202,8 @@ PeerRound RunPeer(const char* program, int instances) {
   Check(output != nullptr, "cannot start the peer");
   int count = 0;
   double build = 0, walk = 0;
-  const int read =
-      std::fscanf(output.get(), "%d instances: build %lf us each, walk %lf us each", &count,
-                  &build, &walk);
+  const int read = std::fscanf(output.get(), "%d instances: build %lf us each, walk %lf us each",
+                               &count, &build, &walk);
   Check(read == 3 && count == instances, "the peer printed no figures");
   return {build * instances * 1e-6, walk * instances * 1e-6};
 }
@@ -307,8 +306,7 @@ void AddImportedTreeFigures() {
     AddFigure("Walking the imported tree: time over the peer's walk", Target::AtMost(0.2),
               [peer] { return AgainstPeer(peer, true); });
   } else {
-    std::printf("The figures against the peer are skipped: %s names no program.\n",
-                kPeerVariable);
+    std::printf("The figures against the peer are skipped: %s names no program.\n", kPeerVariable);
   }
   AddFigure("Walking the imported tree: time over walking the assembly in memory",
             Target::AtMost(3), AgainstInMemoryWalk);

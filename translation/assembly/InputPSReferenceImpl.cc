@@ -146,22 +146,25 @@ VORNKelInputPSInstance VORNKelInputPSReferenceImpl::GetInstance(int index) const
   VORNIdentifier component;
   if (exporter() && definition_) exporter()->GetComponent(*definition_, index, component);
   auto instance = VORNMakeHolder<VORNKelInputPSInstanceImpl>(exporter(), component, structure());
-  if (is_placed) ResolvePlaced(index, *instance);
+  if (is_placed) instance->placed_ = GetPlaced(index);
   return VORNKelInputPSInstanceImpl::MakePSInstance(std::move(instance));
 }
 
-void VORNKelInputPSReferenceImpl::ResolvePlaced(int index,
-                                                VORNKelInputPSInstanceImpl& instance) const {
+VORNKelInputPSReferenceImpl* VORNKelInputPSReferenceImpl::GetPlaced(int index) const {
+  const int count = GetInstancesCount();
+  if (index < 0 || index >= count) return nullptr;
   // A walk asks for the same references over and over; the source need not be asked again.
-  placed_.resize(GetInstancesCount());
+  placed_.resize(count);
   VORNKelInputPSReferenceImpl*& placed = placed_[index];
   if (!placed) {
-    // Only a reference that the structure numbered lives as long as the structure. A copy finds
-    // it, so that the instance itself holds nothing yet.
-    VORNKelInputPSReferenceImpl* found = VORNKelInputPSInstanceImpl(instance).GetReference();
+    VORNIdentifier component;
+    exporter()->GetComponent(*definition_, index, component);
+    // Only a reference that the structure numbered lives as long as the structure.
+    VORNKelInputPSReferenceImpl* found =
+        VORNKelInputPSInstanceImpl(exporter(), component, structure()).GetReference();
     if (found && found->unique_id_ != 0) placed = found;
   }
-  instance.placed_ = placed;
+  return placed;
 }
 
 bool VORNKelInputPSReferenceImpl::FindInstanceNamed(const VORNString& name,

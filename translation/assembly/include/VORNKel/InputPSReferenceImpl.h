@@ -70,6 +70,9 @@ class VORNKEL_API VORNKelInputPSReferenceImpl : public VORNUseCounted, public vo
 
   int GetInstancesCount() const;
   VORNKelInputPSInstance GetInstance(int index) const;
+  /// The structure's reference for what the instance at `index` places, found once; null outside
+  /// the count, and where the source is gone.
+  VORNKelInputPSReferenceImpl* GetPlaced(int index) const;
   bool FindInstanceNamed(const VORNString& name, VORNKelInputPSInstance& instance) const;
   bool FindInstanceWithPID(const VORNString& pid, VORNKelInputPSInstance& instance) const;
 
@@ -127,8 +130,6 @@ class VORNKEL_API VORNKelInputPSReferenceImpl : public VORNUseCounted, public vo
 
   bool FindInstance(ComponentIndex& index, TextQuery query, const VORNString& text,
                     VORNKelInputPSInstance& instance) const;
-  /// Gives a new instance of this the reference that it places.
-  void ResolvePlaced(int index, VORNKelInputPSInstanceImpl& instance) const;
   VORNResult CreateDefinitionDocument();
   VORNConverterHandle CreateDefinitionContext() const;
   VORNAssemblyExporter* exporter() const { return source_.exporter(); }
