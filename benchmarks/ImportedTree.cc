@@ -39,7 +39,8 @@ constexpr int kInstances = 100'000;
 constexpr int kInstancesForMemory = 1'000'000;
 constexpr int kGroupSize = 100;
 constexpr int kInstancesForEachPart = 10;
-constexpr int kRounds = 5;
+constexpr int kRounds = 7;
+constexpr int kWalks = 4;
 constexpr const char* kPeerVariable = "VORNKEL_PEER_TREE";
 
 constexpr double kIdentity[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
@@ -176,6 +177,8 @@ long Walk(const VORNKelInputProductStructure& product) {
   return visited;
 }
 
+long Walk(const TreeInMemory& tree) { return tree.Walk(); }
+
 long TreeSize(int instances) { return instances + GroupCount(instances); }
 
 /// What is written once and read by every figure.
@@ -208,45 +211,47 @@ PeerRound RunPeer(const char* program, int instances) {
   return {build * instances * 1e-6, walk * instances * 1e-6};
 }
 
-/// Our import, or our walk, against the peer's build or walk of one round.
-double AgainstPeer(const char* program, bool walks) {
+/// The seconds of one walk of `tree`, walked a few times so that a walk as short as one in memory
+/// is long enough to time.
+template <class Tree>
+double SecondsToWalk(const Tree& tree) {
+  long visited = 0;
+  const double seconds = Seconds([&] {
+    for (int i = 0; i < kWalks; ++i) visited = Walk(tree);
+  });
+  Check(visited == TreeSize(kInstances), "the walk missed instances");
+  return seconds / kWalks;
+}
+
+double ImportAgainstPeer(const char* program) {
   Files& files = TheFiles();
   return PairedRatio(
       kRounds,
       [&] {
         VORNKelInputProductStructure product;
-        const double importing = Seconds([&] { files.host.Import(files.tree, product); });
-        if (!walks) return importing;
-        long visited = 0;
-        const double walking = Seconds([&] { visited = Walk(product); });
-        Check(visited == TreeSize(kInstances), "the walk missed instances");
-        return walking;
+        const double seconds = Seconds([&] { files.host.Import(files.tree, product); });
+        Check(product.GetUniqueReferencesCount() == PartCount(kInstances), "parts are missing");
+        return seconds;
       },
-      [&] {
-        const PeerRound round = RunPeer(program, kInstances);
-        return walks ? round.walk_seconds : round.build_seconds;
-      });
+      [&] { return RunPeer(program, kInstances).build_seconds; });
 }
 
-double AgainstInMemoryWalk() {
+double WalkAgainstPeer(const char* program) {
+  Files& files = TheFiles();
+  VORNKelInputProductStructure product;
+  files.host.Import(files.tree, product);
+  return PairedRatio(
+      kRounds, [&] { return SecondsToWalk(product); },
+      [&] { return RunPeer(program, kInstances).walk_seconds; });
+}
+
+double WalkAgainstInMemory() {
   Files& files = TheFiles();
   VORNKelInputProductStructure product;
   files.host.Import(files.tree, product);
   const TreeInMemory in_memory(kInstances);
   return PairedRatio(
-      kRounds,
-      [&] {
-        long visited = 0;
-        const double walking = Seconds([&] { visited = Walk(product); });
-        Check(visited == TreeSize(kInstances), "the walk missed instances");
-        return walking;
-      },
-      [&] {
-        long visited = 0;
-        const double walking = Seconds([&] { visited = in_memory.Walk(); });
-        Check(visited == TreeSize(kInstances), "the walk in memory missed instances");
-        return walking;
-      });
+      kRounds, [&] { return SecondsToWalk(product); }, [&] { return SecondsToWalk(in_memory); });
 }
 
 long KilobytesOf(const char* field) {
@@ -302,14 +307,14 @@ double PeakBytesForEachInstance() {
 void AddImportedTreeFigures() {
   if (const char* peer = std::getenv(kPeerVariable); peer && *peer) {
     AddFigure("Importing a tree of 100,000 instances: time over the peer's build",
-              Target::AtMost(0.5), [peer] { return AgainstPeer(peer, false); });
+              Target::AtMost(0.5), [peer] { return ImportAgainstPeer(peer); });
     AddFigure("Walking the imported tree: time over the peer's walk", Target::AtMost(0.2),
-              [peer] { return AgainstPeer(peer, true); });
+              [peer] { return WalkAgainstPeer(peer); });
   } else {
     std::printf("The figures against the peer are skipped: %s names no program.\n", kPeerVariable);
   }
   AddFigure("Walking the imported tree: time over walking the assembly in memory",
-            Target::AtMost(3), AgainstInMemoryWalk);
+            Target::AtMost(3), WalkAgainstInMemory);
   AddFigure("Importing and walking 1,000,000 instances: peak bytes an instance",
             Target::AtMost(600), PeakBytesForEachInstance);
 }

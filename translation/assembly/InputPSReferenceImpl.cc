@@ -146,7 +146,12 @@ VORNKelInputPSInstance VORNKelInputPSReferenceImpl::GetInstance(int index) const
   VORNIdentifier component;
   if (exporter() && definition_) exporter()->GetComponent(*definition_, index, component);
   auto instance = VORNMakeHolder<VORNKelInputPSInstanceImpl>(exporter(), component, structure());
-  if (is_placed) instance->placed_ = GetPlaced(index);
+  if (is_placed) {
+    instance->placed_ = GetPlaced(index);
+    // A walk reads what is placed next, and that is seldom in the cache yet.
+    __builtin_prefetch(instance->placed_);
+    __builtin_prefetch(reinterpret_cast<const char*>(instance->placed_) + 64);
+  }
   return VORNKelInputPSInstanceImpl::MakePSInstance(std::move(instance));
 }
 
