@@ -22,6 +22,8 @@ VORNKelInputPSInstance::VORNKelInputPSInstance(
 VORNKelInputPSInstance::VORNKelInputPSInstance(const VORNKelInputPSInstance& other)
     : VORNUseCounted(other), impl_(other.impl_), misc_data_(other.MiscData()) {}
 
+VORNKelInputPSInstance::~VORNKelInputPSInstance() = default;
+
 VORNKelInputPSInstance& VORNKelInputPSInstance::operator=(const VORNKelInputPSInstance& other) {
   if (this != &other) {
     impl_ = other.impl_;

@@ -20,6 +20,8 @@ VORNKelInputPSReference::VORNKelInputPSReference(const VORNKelInputPSReference& 
       misc_data_(other.MiscData()),
       occurrence_data_(other.occurrence_data_) {}
 
+VORNKelInputPSReference::~VORNKelInputPSReference() = default;
+
 VORNKelInputPSReference& VORNKelInputPSReference::operator=(const VORNKelInputPSReference& other) {
   if (this != &other) {
     impl_ = other.impl_;

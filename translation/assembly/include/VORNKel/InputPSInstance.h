@@ -23,7 +23,7 @@ class VORNKEL_API VORNKelInputPSInstance : public VORNUseCounted {
   VORNKelInputPSInstance(VORNKelInputPSInstance&& other) noexcept = default;
   VORNKelInputPSInstance& operator=(const VORNKelInputPSInstance& other);
   VORNKelInputPSInstance& operator=(VORNKelInputPSInstance&& other) noexcept = default;
-  ~VORNKelInputPSInstance() override = default;
+  ~VORNKelInputPSInstance() override;
 
   VORNString GetInstanceName() const;
   bool GetPID(VORNString& pid) const;

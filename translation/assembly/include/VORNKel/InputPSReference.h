@@ -30,7 +30,7 @@ class VORNKEL_API VORNKelInputPSReference : public VORNUseCounted {
   VORNKelInputPSReference(VORNKelInputPSReference&& other) noexcept = default;
   VORNKelInputPSReference& operator=(const VORNKelInputPSReference& other);
   VORNKelInputPSReference& operator=(VORNKelInputPSReference&& other) noexcept = default;
-  ~VORNKelInputPSReference() override = default;
+  ~VORNKelInputPSReference() override;
 
   bool IsValid() const { return impl_.IsValid(); }
 
