@@ -39,7 +39,7 @@ constexpr int kInstances = 100'000;
 constexpr int kInstancesForMemory = 1'000'000;
 constexpr int kGroupSize = 100;
 constexpr int kInstancesForEachPart = 10;
-constexpr int kRounds = 7;
+constexpr int kRounds = 9;
 constexpr int kWalks = 4;
 constexpr const char* kPeerVariable = "VORNKEL_PEER_TREE";
 
