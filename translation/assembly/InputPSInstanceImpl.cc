@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -30,8 +32,15 @@ bool WantsBIMData() {
   return level == kBIMForInstances;
 }
 
+constexpr std::array<double, 9> kIdentityRotation = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+
 // A mirroring rotation passes.
 void WarnUnlessRigid(const vornkel::SourceTransform& transform) {
+  // Most instances are only moved, and their rotation needs no arithmetic.
+  if (transform.scale == 1 &&
+      std::equal(kIdentityRotation.begin(), kIdentityRotation.end(), transform.values.begin())) {
+    return;
+  }
   double determinant = 1;
   VORNAssemblyComponentTransform(transform.values.data(), transform.scale)
       .GetDeterminant(determinant);
