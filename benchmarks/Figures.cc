@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
   AddPoolFigures();
   AddSceneRecordFigures();
   AddTreeWalkFigures();
+  AddImportedTreeFigures();
   AddScalingFigures();
 
   TableReporter table;

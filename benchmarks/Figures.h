@@ -38,6 +38,7 @@ double PairedRatio(int rounds, const std::function<double()>& measured,
 /// Throws unless `condition` holds; a benchmark that skipped its work must not look fast.
 void Check(bool condition, const char* what);
 
+void AddImportedTreeFigures();
 void AddMemoryFigures();
 void AddPoolFigures();
 void AddScalingFigures();

@@ -203,6 +203,67 @@ TEST_F(AssemblyImport, FindsInstancesByNameByPIDAndByComponent) {
   EXPECT_EQ(found_pid(), "second");
 }
 
+TEST_F(AssemblyImport, AWalkMeetsTheStructuresOwnReferencesAndNoneOnceItsSourceIsGone) {
+  const VORNString path = Write("a.vkel", Document(R"(
+    "definitions": [{"id": "p", "part": {}}, {"id": "q", "part": {}},
+                    {"id": "pair", "assembly": {"instances": [
+                      {"id": "first", "definition": "p"}, {"id": "second", "definition": "q"},
+                      {"id": "third", "definition": "p"}]}}],
+    "instances": [{"id": "pair-1", "definition": "pair"}, {"id": "pair-2", "definition": "pair"}])"));
+  for (const bool filled_again : {false, true}) {
+    SCOPED_TRACE(filled_again);
+    auto structure = std::make_unique<VORNKelInputProductStructure>();
+    ImportInto(*structure, path);
+    const VORNKelInputPSReference pair = structure->GetRootInstance(0).GetReference();
+    const auto placed = [&](int index) { return pair.GetInstance(index).GetReference().GetImpl(); };
+    for (int walk = 0; walk < 2; ++walk) {
+      EXPECT_EQ(placed(0), structure->FindExistingReferenceFor(VORNString("p")).GetImpl());
+      EXPECT_EQ(placed(1), structure->FindExistingReferenceFor(VORNString("q")).GetImpl());
+      EXPECT_EQ(placed(2), placed(0));
+      EXPECT_EQ(
+          structure->GetRootInstance(1).GetReference().GetInstance(1).GetReference().GetImpl(),
+          placed(1));
+    }
+    const VORNKelInputPSInstance unread = pair.GetInstance(1);
+    if (filled_again) {
+      ImportInto(*structure, Write("b.vkel", kPart));
+    } else {
+      structure.reset();
+    }
+    EXPECT_THAT(TakeReports(), IsEmpty());
+
+    EXPECT_FALSE(unread.GetReference().IsValid());
+    EXPECT_EQ(pair.GetInstancesCount(), 0);
+    EXPECT_FALSE(pair.GetInstance(1).GetReference().IsValid());
+    EXPECT_THAT(TakeReports(), Each(VORNResult::NotInitialized));
+  }
+}
+
+TEST_F(AssemblyImport, CopiesOfAHandleShareItsUserPropertiesWheneverTheyWereMade) {
+  const std::string lists = R"("userProperties": [{"properties": [{"name": "N", "value": 1}]}])";
+  const auto& structure = Import(Write(
+      "a.vkel", Document(R"("definitions": [{"id": "p", "part": {}, )" + lists +
+                         R"(}], "instances": [{"id": "i", "definition": "p", )" + lists + "}]")));
+  const VORNKelInputPSInstance instance = structure.GetRootInstance(0);
+  const VORNKelInputPSReference reference = instance.GetReference();
+  const VORNKelInputPSInstance instance_copy = instance;
+  VORNKelInputPSInstance instance_assigned;
+  instance_assigned = instance;
+  const VORNKelInputPSReference reference_copy = reference;
+  VORNKelInputPSReference reference_assigned;
+  reference_assigned = reference;
+
+  EXPECT_EQ(instance_copy.GetMiscDataImpl(), instance.GetMiscDataImpl());
+  EXPECT_EQ(instance_assigned.GetMiscDataImpl(), instance.GetMiscDataImpl());
+  EXPECT_EQ(reference_copy.GetMiscDataImpl(), reference.GetMiscDataImpl());
+  EXPECT_EQ(reference_assigned.GetMiscDataImpl(), reference.GetMiscDataImpl());
+  EXPECT_THAT(Properties(reference_copy.GetMiscDataImpl()),
+              ElementsAre("Reference User Properties: N=1"));
+  // Handles made apart have user properties of their own.
+  EXPECT_NE(structure.GetRootInstance(0).GetMiscDataImpl(), instance.GetMiscDataImpl());
+  EXPECT_NE(instance.GetReference().GetMiscDataImpl(), reference.GetMiscDataImpl());
+}
+
 TEST_F(AssemblyImport, ListsEachMissingFileOnceAlsoAfterTheLogHasListedThem) {
   Write("here.vkel", kPart);
   const VORNString path = Write("a.vkel", Document(R"(

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include <VORNKel/InputPSInstance.h>
 #include <VORNKel/InputPSInstanceImpl.h>
@@ -11,11 +12,30 @@
 using vornkel::RequireImpl;
 
 VORNKelInputPSInstance::VORNKelInputPSInstance()
-    : VORNKelInputPSInstance(VORNKelInputPSInstanceImpl()) {}
+    : VORNKelInputPSInstance(VORNMakeHolder<VORNKelInputPSInstanceImpl>()) {}
 
-VORNKelInputPSInstance::VORNKelInputPSInstance(const VORNKelInputPSInstanceImpl& impl)
-    : impl_(VORNMakeHolder<VORNKelInputPSInstanceImpl>(impl)),
-      misc_data_(VORNMakeHolder<VORNKelPSInstanceMiscDataImpl>()) {}
+VORNKelInputPSInstance::VORNKelInputPSInstance(
+    VORNUseCountedHolder<VORNKelInputPSInstanceImpl> impl)
+    : impl_(std::move(impl)) {}
+
+// A copy must share the user properties that the original has yet to make.
+VORNKelInputPSInstance::VORNKelInputPSInstance(const VORNKelInputPSInstance& other)
+    : VORNUseCounted(other), impl_(other.impl_), misc_data_(other.MiscData()) {}
+
+VORNKelInputPSInstance::~VORNKelInputPSInstance() = default;
+
+VORNKelInputPSInstance& VORNKelInputPSInstance::operator=(const VORNKelInputPSInstance& other) {
+  if (this != &other) {
+    impl_ = other.impl_;
+    misc_data_ = other.MiscData();
+  }
+  return *this;
+}
+
+VORNKelPSInstanceMiscDataImpl* VORNKelInputPSInstance::MiscData() const {
+  if (!misc_data_) misc_data_ = VORNMakeHolder<VORNKelPSInstanceMiscDataImpl>();
+  return misc_data_.get();
+}
 
 VORNString VORNKelInputPSInstance::GetInstanceName() const {
   return RequireImpl(impl_) ? impl_->GetInstanceName() : VORNString();
@@ -68,6 +88,6 @@ bool VORNKelInputPSInstance::FindExistingInstanceFor(const VORNIdentifier& compo
 }
 
 VORNKelPSInstanceMiscDataImpl* VORNKelInputPSInstance::GetMiscDataImpl() const {
-  if (RequireImpl(impl_)) impl_->GetMiscData(*misc_data_);
-  return misc_data_.get();
+  if (RequireImpl(impl_)) impl_->GetMiscData(*MiscData());
+  return MiscData();
 }

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include <VORNAssemblyRep/AssemblyExporter.h>
 #include <VORNAssemblyRep/ComponentTransform.h>
@@ -29,8 +32,15 @@ bool WantsBIMData() {
   return level == kBIMForInstances;
 }
 
+constexpr std::array<double, 9> kIdentityRotation = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+
 // A mirroring rotation passes.
 void WarnUnlessRigid(const vornkel::SourceTransform& transform) {
+  // Most instances are only moved, and their rotation needs no arithmetic.
+  if (transform.scale == 1 &&
+      std::equal(kIdentityRotation.begin(), kIdentityRotation.end(), transform.values.begin())) {
+    return;
+  }
   double determinant = 1;
   VORNAssemblyComponentTransform(transform.values.data(), transform.scale)
       .GetDeterminant(determinant);
@@ -48,18 +58,33 @@ VORNKelInputPSInstanceImpl::VORNKelInputPSInstanceImpl(VORNAssemblyExporter* exp
     : source_(exporter, structure), component_(component) {}
 
 VORNKelInputPSInstanceImpl::VORNKelInputPSInstanceImpl(const VORNKelInputPSInstanceImpl& other)
-    : VORNUseCounted(other), source_(other.source_), component_(other.component_) {}
+    : VORNUseCounted(other),
+      source_(other.source_),
+      component_(other.component_),
+      placed_(other.placed_) {}
 
 VORNKelInputPSInstanceImpl& VORNKelInputPSInstanceImpl::operator=(
     const VORNKelInputPSInstanceImpl& other) {
   source_ = other.source_;
   component_ = other.component_;
   reference_ = nullptr;
+  placed_ = other.placed_;
   return *this;
 }
 
 VORNKelInputPSInstance VORNKelInputPSInstanceImpl::GetPSInstance() const {
-  return VORNKelInputPSInstance(*this);
+  return VORNKelInputPSInstance(VORNMakeHolder<VORNKelInputPSInstanceImpl>(*this));
+}
+
+VORNKelInputPSInstance VORNKelInputPSInstanceImpl::MakePSInstance(
+    VORNAssemblyExporter* exporter, const VORNIdentifier& component,
+    VORNKelInputProductStructureImpl* structure) {
+  return MakePSInstance(VORNMakeHolder<VORNKelInputPSInstanceImpl>(exporter, component, structure));
+}
+
+VORNKelInputPSInstance VORNKelInputPSInstanceImpl::MakePSInstance(
+    VORNUseCountedHolder<VORNKelInputPSInstanceImpl> instance) {
+  return VORNKelInputPSInstance(std::move(instance));
 }
 
 VORNString VORNKelInputPSInstanceImpl::GetInstanceName() const {
@@ -140,6 +165,10 @@ bool VORNKelInputPSInstanceImpl::GetMiscData(VORNKelPSInstanceMiscDataImpl& misc
 
 VORNKelInputPSReferenceImpl* VORNKelInputPSInstanceImpl::GetReference() const {
   if (reference_ || !exporter() || !component_ || !structure()) return reference_.get();
+  if (placed_) {
+    reference_ = placed_;
+    return placed_;
+  }
 
   VORNIdentifier definition;
   exporter()->GetDefinition(*component_, definition);

@@ -11,8 +11,30 @@ VORNKelInputPSReference::VORNKelInputPSReference() : VORNKelInputPSReference(nul
 
 // Those who only point at a reference do so as const; a handle may still fill its caches.
 VORNKelInputPSReference::VORNKelInputPSReference(const VORNKelInputPSReferenceImpl* impl)
-    : impl_(const_cast<VORNKelInputPSReferenceImpl*>(impl)),
-      misc_data_(VORNMakeHolder<VORNKelPSReferenceMiscDataImpl>()) {}
+    : impl_(const_cast<VORNKelInputPSReferenceImpl*>(impl)) {}
+
+// A copy must share the user properties that the original has yet to make.
+VORNKelInputPSReference::VORNKelInputPSReference(const VORNKelInputPSReference& other)
+    : VORNUseCounted(other),
+      impl_(other.impl_),
+      misc_data_(other.MiscData()),
+      occurrence_data_(other.occurrence_data_) {}
+
+VORNKelInputPSReference::~VORNKelInputPSReference() = default;
+
+VORNKelInputPSReference& VORNKelInputPSReference::operator=(const VORNKelInputPSReference& other) {
+  if (this != &other) {
+    impl_ = other.impl_;
+    misc_data_ = other.MiscData();
+    occurrence_data_ = other.occurrence_data_;
+  }
+  return *this;
+}
+
+VORNKelPSReferenceMiscDataImpl* VORNKelInputPSReference::MiscData() const {
+  if (!misc_data_) misc_data_ = VORNMakeHolder<VORNKelPSReferenceMiscDataImpl>();
+  return misc_data_.get();
+}
 
 VORNString VORNKelInputPSReference::GetReferenceName() const {
   return RequireImpl(impl_) ? impl_->GetReferenceName() : VORNString();
@@ -84,8 +106,8 @@ bool VORNKelInputPSReference::FindTargetPIDsFor(const VORNPersistentID& pid,
 }
 
 VORNKelPSReferenceMiscDataImpl* VORNKelInputPSReference::GetMiscDataImpl() const {
-  if (impl_) impl_->GetMiscData(*misc_data_);
-  return misc_data_.get();
+  if (impl_) impl_->GetMiscData(*MiscData());
+  return MiscData();
 }
 
 VORNKelInputPSOccurrenceDataImpl* VORNKelInputPSReference::GetOccurrenceDataImpl() const {

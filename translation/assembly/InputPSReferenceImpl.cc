@@ -31,6 +31,9 @@ VORNKelInputPSReferenceImpl& VORNKelInputPSReferenceImpl::operator=(
   source_ = other.source_;
   definition_ = other.definition_;
   unique_id_ = other.unique_id_;
+  is_sub_assembly_ = other.is_sub_assembly_;
+  components_count_ = other.components_count_;
+  placed_.clear();
   by_name_.reset();
   by_pid_.reset();
   definition_document_ = other.definition_document_;
@@ -90,9 +93,13 @@ bool VORNKelInputPSReferenceImpl::GetOrientation(VORNOrientation& orientation) c
 }
 
 bool VORNKelInputPSReferenceImpl::IsPart() const {
-  bool is_sub_assembly = false;
-  if (Validate()) exporter()->IsSubAssembly(*definition_, is_sub_assembly);
-  return !is_sub_assembly;
+  if (!Validate()) return true;
+  if (!is_sub_assembly_) {
+    bool is_sub_assembly = false;
+    exporter()->IsSubAssembly(*definition_, is_sub_assembly);
+    is_sub_assembly_ = is_sub_assembly;
+  }
+  return !*is_sub_assembly_;
 }
 
 bool VORNKelInputPSReferenceImpl::IsGenerated() const {
@@ -122,18 +129,47 @@ bool VORNKelInputPSReferenceImpl::GetOccurrenceData(
 }
 
 int VORNKelInputPSReferenceImpl::GetInstancesCount() const {
-  int count = 0;
-  if (!IsPart()) exporter()->GetComponentsCount(*definition_, count);
-  return count;
+  if (IsPart()) return 0;
+  if (!components_count_) {
+    int count = 0;
+    exporter()->GetComponentsCount(*definition_, count);
+    components_count_ = count;
+  }
+  return *components_count_;
 }
 
 VORNKelInputPSInstance VORNKelInputPSReferenceImpl::GetInstance(int index) const {
   const int count = GetInstancesCount();
-  if (index < 0 || index >= count) Report(VORNResult::NotInitialized);
+  const bool is_placed = index >= 0 && index < count;
+  if (!is_placed) Report(VORNResult::NotInitialized);
 
   VORNIdentifier component;
   if (exporter() && definition_) exporter()->GetComponent(*definition_, index, component);
-  return VORNKelInputPSInstanceImpl(exporter(), component, structure()).GetPSInstance();
+  auto instance = VORNMakeHolder<VORNKelInputPSInstanceImpl>(exporter(), component, structure());
+  if (is_placed) {
+    instance->placed_ = GetPlaced(index);
+    // A walk reads what is placed next, and that is seldom in the cache yet.
+    __builtin_prefetch(instance->placed_);
+    __builtin_prefetch(reinterpret_cast<const char*>(instance->placed_) + 64);
+  }
+  return VORNKelInputPSInstanceImpl::MakePSInstance(std::move(instance));
+}
+
+VORNKelInputPSReferenceImpl* VORNKelInputPSReferenceImpl::GetPlaced(int index) const {
+  const int count = GetInstancesCount();
+  if (index < 0 || index >= count) return nullptr;
+  // A walk asks for the same references over and over; the source need not be asked again.
+  placed_.resize(count);
+  VORNKelInputPSReferenceImpl*& placed = placed_[index];
+  if (!placed) {
+    VORNIdentifier component;
+    exporter()->GetComponent(*definition_, index, component);
+    // Only a reference that the structure numbered lives as long as the structure.
+    VORNKelInputPSReferenceImpl* found =
+        VORNKelInputPSInstanceImpl(exporter(), component, structure()).GetReference();
+    if (found && found->unique_id_ != 0) placed = found;
+  }
+  return placed;
 }
 
 bool VORNKelInputPSReferenceImpl::FindInstanceNamed(const VORNString& name,
@@ -167,7 +203,7 @@ bool VORNKelInputPSReferenceImpl::FindInstance(ComponentIndex& index, TextQuery 
 
   const auto found = index->find(text);
   if (found == index->end()) return false;
-  instance = VORNKelInputPSInstanceImpl(exporter(), found->second, structure()).GetPSInstance();
+  instance = VORNKelInputPSInstanceImpl::MakePSInstance(exporter(), found->second, structure());
   return true;
 }
 

@@ -31,9 +31,26 @@ VORNKelInputPSReferenceTable::~VORNKelInputPSReferenceTable() {
 }
 
 void VORNKelInputPSReferenceTable::Initialize() {
-  // An instance makes the reference of a new definition, and a new reference asks for its number.
-  ForEachInstance(owner_,
-                  [](const VORNKelInputPSInstanceImpl& instance) { instance.GetReference(); });
+  // An instance makes the reference of a new definition, and a new reference asks for its number:
+  // depth first, entering each definition where it is first met, as a walk of the instances would.
+  std::unordered_set<const VORNKelInputPSReferenceImpl*> entered;
+  std::vector<std::pair<const VORNKelInputPSReferenceImpl*, int>> path;
+  const auto enter = [&](const VORNKelInputPSReferenceImpl* reference) {
+    if (reference && reference->GetInstancesCount() > 0 && entered.insert(reference).second) {
+      path.emplace_back(reference, 0);
+    }
+  };
+  for (int i = 0; i < owner_.GetRootInstancesCount(); ++i) {
+    enter(owner_.GetRootInstance(i).GetImpl()->GetReference());
+    while (!path.empty()) {
+      auto& [reference, next] = path.back();
+      if (next == reference->GetInstancesCount()) {
+        path.pop_back();
+      } else {
+        enter(reference->GetPlaced(next++));
+      }
+    }
+  }
 
   for (unsigned id = 1; id <= numbering_.GetUniqueIDCount(); ++id) {
     VORNKelInputPSReferenceImpl* reference = numbering_.GetReferenceFromUniqueID(id);

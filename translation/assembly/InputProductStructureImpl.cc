@@ -108,13 +108,13 @@ VORNKelInputPSInstance VORNKelInputProductStructureImpl::GetRootInstance(int ind
   if (index < 0 || index >= root_instances_count_) Report(VORNResult::NotInitialized);
   VORNIdentifier component;
   if (exporter_) exporter_->GetComponent(root_definition_, index, component);
-  return VORNKelInputPSInstanceImpl(exporter_.get(), component, this).GetPSInstance();
+  return VORNKelInputPSInstanceImpl::MakePSInstance(exporter_.get(), component, this);
 }
 
 bool VORNKelInputProductStructureImpl::FindExistingInstanceFor(const VORNIdentifier& component,
                                                                VORNKelInputPSInstance& instance) {
   const VORNIdentifier* found = Validate() ? references_->FindComponent(component) : nullptr;
-  if (found) instance = VORNKelInputPSInstanceImpl(exporter_.get(), *found, this).GetPSInstance();
+  if (found) instance = VORNKelInputPSInstanceImpl::MakePSInstance(exporter_.get(), *found, this);
   return found != nullptr;
 }
 

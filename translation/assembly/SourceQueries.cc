@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include <VORNAssemblyRep/AssemblyExporter.h>
@@ -22,6 +23,20 @@ constexpr int kTranslationOffset = 9;
 unsigned short ToChannel(double value) {
   constexpr double kLargest = std::numeric_limits<unsigned short>::max();
   return static_cast<unsigned short>(std::min(value * 255.0, kLargest));
+}
+
+// A walk asks for one pair of units over and over.
+double ScalingFactor(VORNUnit from, VORNUnit to) {
+  struct Factor {
+    VORNUnit from;
+    VORNUnit to;
+    double value;
+  };
+  thread_local std::optional<Factor> last;
+  if (!last || last->from != from || last->to != to) {
+    last = Factor{from, to, VORNUnitValue::GetScalingFactor(from, to)};
+  }
+  return last->value;
 }
 
 bool GiveText(bool found, VORNString& text, VORNString& out) {
@@ -107,7 +122,7 @@ void CopyPlacement(const SourceTransform& transform, const VORNAssemblyExporter&
                    VORNUnit unit, double rotation[3][3], double translation[3]) {
   VORNUnit source_unit = VORNUnit::Unknown;
   if (const VORNDocument* document = exporter.GetDocument()) document->GetUnit(source_unit);
-  const double factor = VORNUnitValue::GetScalingFactor(source_unit, unit);
+  const double factor = ScalingFactor(source_unit, unit);
 
   for (int row = 0; row < 3; ++row) {
     std::copy_n(&transform.values[3 * row], 3, rotation[row]);

@@ -18,6 +18,12 @@ class VORNKEL_API VORNKelInputPSInstance : public VORNUseCounted {
  public:
   /// An instance of nothing: its getters report `NotInitialized`.
   VORNKelInputPSInstance();
+  /// A copy shares the implementation and the user properties of the original.
+  VORNKelInputPSInstance(const VORNKelInputPSInstance& other);
+  VORNKelInputPSInstance(VORNKelInputPSInstance&& other) noexcept = default;
+  VORNKelInputPSInstance& operator=(const VORNKelInputPSInstance& other);
+  VORNKelInputPSInstance& operator=(VORNKelInputPSInstance&& other) noexcept = default;
+  ~VORNKelInputPSInstance() override;
 
   VORNString GetInstanceName() const;
   bool GetPID(VORNString& pid) const;
@@ -50,8 +56,11 @@ class VORNKEL_API VORNKelInputPSInstance : public VORNUseCounted {
 
  private:
   friend class VORNKelInputPSInstanceImpl;
-  explicit VORNKelInputPSInstance(const VORNKelInputPSInstanceImpl& impl);
+  explicit VORNKelInputPSInstance(VORNUseCountedHolder<VORNKelInputPSInstanceImpl> impl);
+
+  /// Made on first use, so that a walk that reads no user properties makes none.
+  VORNKelPSInstanceMiscDataImpl* MiscData() const;
 
   VORNUseCountedHolder<VORNKelInputPSInstanceImpl> impl_;
-  VORNUseCountedHolder<VORNKelPSInstanceMiscDataImpl> misc_data_;
+  mutable VORNUseCountedHolder<VORNKelPSInstanceMiscDataImpl> misc_data_;
 };

@@ -31,6 +31,13 @@ class VORNKEL_API VORNKelInputPSInstanceImpl : public VORNUseCounted {
 
   /// A new handle, on a copy of this object.
   VORNKelInputPSInstance GetPSInstance() const;
+  /// A new handle, on a new object over the component.
+  static VORNKelInputPSInstance MakePSInstance(VORNAssemblyExporter* exporter,
+                                               const VORNIdentifier& component,
+                                               VORNKelInputProductStructureImpl* structure);
+  /// A new handle on `instance`, which nothing else holds.
+  static VORNKelInputPSInstance MakePSInstance(
+      VORNUseCountedHolder<VORNKelInputPSInstanceImpl> instance);
   /// Null for a default-constructed object.
   const VORNIdentifier* GetComponent() const { return component_ ? &*component_ : nullptr; }
 
@@ -53,6 +60,8 @@ class VORNKEL_API VORNKelInputPSInstanceImpl : public VORNUseCounted {
                                VORNKelInputPSInstance& instance) const;
 
  private:
+  friend class VORNKelInputPSReferenceImpl;  // Knows the reference of the instances that it makes.
+
   /// Reports what is missing, and answers whether the source can be read all the same.
   bool Validate() const;
   vornkel::SourceColor GetColor() const;
@@ -62,4 +71,7 @@ class VORNKEL_API VORNKelInputPSInstanceImpl : public VORNUseCounted {
   vornkel::SourceLink source_;
   std::optional<VORNIdentifier> component_;
   mutable VORNUseCountedHolder<VORNKelInputPSReferenceImpl> reference_;  // Once it was asked for.
+  // The structure's reference for the definition, when the parent knew it; good while the link
+  // to the structure holds.
+  VORNKelInputPSReferenceImpl* placed_ = nullptr;
 };

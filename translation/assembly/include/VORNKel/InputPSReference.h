@@ -25,6 +25,12 @@ class VORNKEL_API VORNKelInputPSReference : public VORNUseCounted {
   VORNKelInputPSReference();
   /// Takes a reference on `impl`; null gives an invalid handle.
   explicit VORNKelInputPSReference(const VORNKelInputPSReferenceImpl* impl);
+  /// A copy shares the implementation, the user properties and the occurrences of the original.
+  VORNKelInputPSReference(const VORNKelInputPSReference& other);
+  VORNKelInputPSReference(VORNKelInputPSReference&& other) noexcept = default;
+  VORNKelInputPSReference& operator=(const VORNKelInputPSReference& other);
+  VORNKelInputPSReference& operator=(VORNKelInputPSReference&& other) noexcept = default;
+  ~VORNKelInputPSReference() override;
 
   bool IsValid() const { return impl_.IsValid(); }
 
@@ -72,7 +78,10 @@ class VORNKEL_API VORNKelInputPSReference : public VORNUseCounted {
   VORNKelInputPSReferenceImpl* GetImpl() const { return impl_.get(); }
 
  private:
+  /// Made on first use, so that a walk that reads no user properties makes none.
+  VORNKelPSReferenceMiscDataImpl* MiscData() const;
+
   VORNUseCountedHolder<VORNKelInputPSReferenceImpl> impl_;
-  VORNUseCountedHolder<VORNKelPSReferenceMiscDataImpl> misc_data_;
+  mutable VORNUseCountedHolder<VORNKelPSReferenceMiscDataImpl> misc_data_;
   mutable VORNUseCountedHolder<VORNKelInputPSOccurrenceDataImpl> occurrence_data_;
 };

@@ -17,6 +17,7 @@
 #include <VORNVeltrax/Orientation.h>
 
 class VORNAssemblyExporter;
+class VORNKelInputPSInstanceImpl;
 class VORNKelInputPSOccurrenceDataImpl;
 class VORNKelInputProductStructureImpl;
 class VORNKelMappingDataImpl;
@@ -69,6 +70,9 @@ class VORNKEL_API VORNKelInputPSReferenceImpl : public VORNUseCounted, public vo
 
   int GetInstancesCount() const;
   VORNKelInputPSInstance GetInstance(int index) const;
+  /// The structure's reference for what the instance at `index` places, found once; null outside
+  /// the count, and where the source is gone.
+  VORNKelInputPSReferenceImpl* GetPlaced(int index) const;
   bool FindInstanceNamed(const VORNString& name, VORNKelInputPSInstance& instance) const;
   bool FindInstanceWithPID(const VORNString& pid, VORNKelInputPSInstance& instance) const;
 
@@ -134,6 +138,12 @@ class VORNKEL_API VORNKelInputPSReferenceImpl : public VORNUseCounted, public vo
   vornkel::SourceLink source_;
   std::optional<VORNIdentifier> definition_;
   unsigned unique_id_ = 0;
+  // What the source says of the definition, which does not change; asked on first need.
+  mutable std::optional<bool> is_sub_assembly_;
+  mutable std::optional<int> components_count_;
+  // What each instance places, once it is known: references of the structure, which outlive the
+  // links to it. Used only while those hold.
+  mutable std::vector<VORNKelInputPSReferenceImpl*> placed_;
   mutable ComponentIndex by_name_;
   mutable ComponentIndex by_pid_;
 
