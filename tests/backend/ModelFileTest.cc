@@ -82,14 +82,17 @@ TEST(ModelFileTest, RefusesWhatNoModelHolds) {
   const Case cases[] = {
       {"an unknown kernel", with([](File& f) { f.kernel = 12345; })},
       {"an unknown unit", with([](File& f) { f.unit = 999; })},
-      {"a point beyond the face's",
-       with([](File& f) { f.triangles = {0, 1, 1000000}; })},
-      {"a negative index", with([](File& f) { f.triangles = {0, -5, 1}; })},
-      {"a face of one point",
-       with([](File& f) { f.points = {0, 0, 0}; })},
+      {"a point beyond the face's", with([](File& f) {
+         f.triangles = {0, 1, 1000000};
+       })},
+      {"a negative index", with([](File& f) {
+         f.triangles = {0, -5, 1};
+       })},
+      {"a face of one point", with([](File& f) {
+         f.points = {0, 0, 0};
+       })},
       {"a part of a point", with([](File& f) { f.points.pop_back(); })},
-      {"a part of a triangle",
-       with([](File& f) {
+      {"a part of a triangle", with([](File& f) {
          f.triangles.pop_back();
          f.triangle_count = 2;
        })},
