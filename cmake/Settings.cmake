@@ -17,6 +17,12 @@ include(GNUInstallDirs)
 
 add_compile_options(-Wall -Wextra $<$<BOOL:${VORNKEL_WERROR}>:-Werror>)
 
+if(VORNKEL_BUILD_FUZZERS)
+  # The libraries report their coverage to the fuzzer, which only the fuzz targets link.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+  set(VORNKEL_SANITIZE ON)
+endif()
+
 if(VORNKEL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)

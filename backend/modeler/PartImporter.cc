@@ -68,11 +68,13 @@ VORNResult PartImporter::ImportFromConverterManager(VORNKelConverterMngr* manage
 
 VORNResult PartImporter::ImportFromChildJob(VORNKelPartConvertChildProcessJob* job) {
   const VORNKelPartImportResult* result = job->GetPartImportResult();
-  if (!result) return {VORNResult::Failure, "The child process sent no part"};
+  // What the child sent or left cannot be used, so the part is converted here, as for a damaged
+  // reply.
+  if (!result) return {VORNResult::NotAvailable, "The child process sent no part"};
   if (job->GetOutputBrepFileName().empty()) return VORNResult::NothingToImport;
 
   const auto model = ReadModel(VORNFilePath(job->GetOutputBrepFileName()));
-  if (!model) return {VORNResult::Failure, "The child process left no readable bodies"};
+  if (!model) return {VORNResult::NotAvailable, "The child process left no readable bodies"};
   SetBRepDocument(VORNMakeHolder<TargetDocument>(model, *result));
   return VORNResult::Success;
 }

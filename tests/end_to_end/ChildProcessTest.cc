@@ -135,8 +135,13 @@ class ChildProcessTest : public EndToEndTest {
 
   Delivery Take(const VORNKelInputPSReference& reference, const VORNKelPolicy& policy) const {
     const Job* job = reference.GetImpl()->GetChildJob();
-    return {reference.GetUniqueID(), job && !job->MustBeConvertedInParent(),
-            ImportPart(reference, policy), with_scenes_ ? ImportScene(reference, policy) : nullptr};
+    PartResult part = ImportPart(reference, policy);
+    // A part that came from the child shares its log's path with the result that the child sent.
+    const VORNKelPartImportResult* sent = job ? job->GetPartImportResult() : nullptr;
+    const bool from_child = job && !job->MustBeConvertedInParent() &&
+                            (!part || (sent && part->GetLogFilePath() == sent->GetLogFilePath()));
+    return {reference.GetUniqueID(), from_child, std::move(part),
+            with_scenes_ ? ImportScene(reference, policy) : nullptr};
   }
 
   std::vector<Delivery> TakeAll(Spooler& spooler) {
@@ -367,6 +372,8 @@ TEST_F(ChildProcessTest, AFaultOfAChildCostsOnlyItsOwnJob) {
       {Fault::DiesAfterTheJob, "b"},
       {Fault::SendsShortReply, "b here"},
       {Fault::SendsGarbledReply, "b here"},
+      {Fault::SendsNoResult, "b here"},
+      {Fault::DamagesBodies, "b here"},
   };
   for (const auto& [fault, expected] : cases) {
     EXPECT_THAT(Texts(SpoolWith(MakeBatch(Import(path)), 1, fault)),
@@ -375,12 +382,15 @@ TEST_F(ChildProcessTest, AFaultOfAChildCostsOnlyItsOwnJob) {
   }
 }
 
-TEST_F(ChildProcessTest, AChildThatSendsNoResultHasFailed) {
-  EXPECT_THAT(Texts(SpoolWith(MakeBatch(Import(WriteAssembly({"a"}))), 0, Fault::SendsNoResult)),
-              ElementsAre("nothing"));
-  const auto reports = TakeReports();
-  ASSERT_THAT(reports, ElementsAre(VORNResult::Failure));
-  EXPECT_THAT(reports[0].GetMessage().str(), HasSubstr("a.vkel"));
+TEST_F(ChildProcessTest, AChildsWordThatItConvertedAPartIsNotEnough) {
+  // A reply that holds no part, and a part whose bodies the host cannot read.
+  for (const Fault fault : {Fault::SendsNoResult, Fault::DamagesBodies}) {
+    const VORNString path = SamplePath("winch.vkel");
+    const auto deliveries = SpoolWith(MakeBatch(Import(path)), 1, fault);
+    EXPECT_FALSE(deliveries.at(1).from_child);
+    ExpectSameAsInProcess(path, {}, deliveries);
+    EXPECT_THAT(TakeReports(), IsEmpty()) << "fault " << static_cast<int>(fault);
+  }
 }
 
 TEST_F(ChildProcessTest, AChildCannotMakeTheHostReadOrRemoveOtherFiles) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
+#include <VORNBase/FilePath.h>
 #include <VORNKel/PartConvertChildProcessJob.h>
 #include <VORNKel/PartImportResult.h>
 #include <VORNMultiProc/Streams.h>
@@ -20,6 +23,7 @@ class FaultyJob final : public VORNKelPartConvertChildProcessJob {
     SendsShortReply,
     SendsGarbledReply,
     SendsNoResult,
+    DamagesBodies,    ///< Names a kernel that does not exist in the file of its bodies.
     NamesOutputFile,  ///< `path` as the file of its bodies.
     NamesLog,         ///< `path` as its log, and nothing else.
   };
@@ -74,6 +78,10 @@ class FaultyJob final : public VORNKelPartConvertChildProcessJob {
       case Fault::NamesOutputFile:
         out << kConverted << true << path_ << *GetPartImportResult() << false;
         break;
+      case Fault::DamagesBodies:
+        DamageBodies();
+        VORNKelPartConvertChildProcessJob::StreamToParentOutputArgs(out);
+        break;
       case Fault::NamesLog:
         out << static_cast<int>(ImportErrorType_t::LogOnly) << path_;
         break;
@@ -89,6 +97,14 @@ class FaultyJob final : public VORNKelPartConvertChildProcessJob {
     VORNString GetDestroyFunctionName() const override { return "DestroyFaultyJob"; }
     VORNString GetLibraryShutdownFunctionName() const override { return "ShutDownFaultyJobs"; }
   };
+
+  void DamageBodies() const {
+    const VORNFilePath file(GetOutputBrepFileName());
+    std::string bytes = file.ReadFile().value_or("");
+    constexpr int kNoKernel = 12345;
+    if (bytes.size() >= sizeof kNoKernel) std::memcpy(bytes.data(), &kNoKernel, sizeof kNoKernel);
+    file.WriteFile("w", bytes);
+  }
 
   void DieOf(Fault fault, int status = EXIT_FAILURE) const {
     if (fault == fault_) std::_Exit(status);

@@ -157,10 +157,11 @@ VORNResult VORNKelPartImporter::ImportSpoolerEx(VORNKelPartDocument& document,
                                                 VORNKelPartConvertChildProcessJob& job) {
   using ErrorType = VORNKelPartConvertChildProcessJob::ImportErrorType_t;
   const auto record = job.GetMetaData();
-  if (job.MustBeConvertedInParent() && record.policy) {
+  const auto convert_here = [&] {
     RestoreLoggingMode(*record.policy, record.logging_mode);
     return ImportSP(*record.policy, document);
-  }
+  };
+  if (job.MustBeConvertedInParent() && record.policy) return convert_here();
   if (!job.HasRun()) return VORNResult::Failure;
   VORNKelInputPSReferenceImpl& reference = *document.GetReferenceImpl();
   if (ReuseLoadedPart(reference)) return VORNResult::Success;
@@ -175,6 +176,7 @@ VORNResult VORNKelPartImporter::ImportSpoolerEx(VORNKelPartDocument& document,
   }
 
   VORNResult result = ImportFromChildJob(&job);
+  if (result == VORNResult::NotAvailable && record.policy) return convert_here();
   if (result.IsSuccess()) reference.SetLoadedBRepDocument(brep_document_, true);
   if (const VORNKelPartImportResult* part = job.GetPartImportResult()) {
     job.AppendToAssemblyLog(part->GetLogFilePath()->GetManagedString());

@@ -45,6 +45,8 @@ class VORNKEL_API VORNKelPartImporter : public VORNKelConverter {
   /// Both take a part that is converted already, and call `SetBRepDocument`.
   virtual VORNResult ImportFromConverterManager(VORNKelConverterMngr* manager,
                                                 unsigned unique_id) = 0;
+  /// `NotAvailable` when the child's part cannot be used: it sent none, or what it left is
+  /// damaged. The part is then converted in this process with the job's policy.
   virtual VORNResult ImportFromChildJob(VORNKelPartConvertChildProcessJob* job) = 0;
 
  private:

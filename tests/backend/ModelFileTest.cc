@@ -1,0 +1,117 @@
+// The file of bodies that a child process leaves for its parent.
+
+#include <limits>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "backend/modeler/ModelFile.h"
+#include "tests/support/Files.h"
+#include "tests/support/Records.h"
+
+namespace vornkel::modeler {
+namespace {
+
+using test::Bytes;
+using test::BytesOf;
+
+constexpr int kQMX = static_cast<int>(VORNSystemType::QMX);
+constexpr int kMillimeter = static_cast<int>(VORNUnit::Millimeter);
+
+/// A model of one body, tagged 1, with one face, tagged 2, that has these facets.
+struct File {
+  int kernel = kQMX;
+  int unit = kMillimeter;
+  unsigned last_tag = 2;
+  unsigned face_tag = 2;
+  std::vector<float> points = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+  std::vector<int> triangles = {0, 1, 2};
+  int triangle_count = 3;
+
+  Bytes Write() const {
+    VORNIPCOutStream out;
+    out << kernel << unit << last_tag << 1 << 1U << "body" << 1 << face_tag << "face";
+    (out << static_cast<int>(points.size())).WriteBlock(points);
+    (out << triangle_count).WriteBlock(triangles);
+    out << 0 << 0 << 0;  // No edges, vertices or construction geometry.
+    return {out.GetBytes().begin(), out.GetBytes().end()};
+  }
+};
+
+TEST(ModelFileTest, ReadsWhatItWrote) {
+  Model model;
+  model.kernel = VORNSystemType::Parasolid;
+  model.unit = VORNUnit::Meter;
+  Body& body = model.bodies.emplace_back();
+  body.tag = 1;
+  body.name = "shaft";
+  Face& face = body.faces.emplace_back();
+  face.tag = 2;
+  face.facets = {{0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 1, 2}};
+  body.edges.push_back({3, "rim"});
+  model.construction_geometry.push_back({4, "axis"});
+  model.last_tag = 4;
+
+  const test::ScratchDirectory directory;
+  const VORNFilePath path(directory.PathOf("bodies"));
+  ASSERT_TRUE(WriteModel(model, path));
+  const auto read = ReadModel(path);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->kernel, VORNSystemType::Parasolid);
+  EXPECT_EQ(read->unit, VORNUnit::Meter);
+  EXPECT_EQ(read->last_tag, 4U);
+  ASSERT_EQ(read->bodies.size(), 1U);
+  EXPECT_EQ(read->bodies[0].faces.at(0).facets.triangles, face.facets.triangles);
+  EXPECT_EQ(read->bodies[0].edges.at(0).name, "rim");
+  EXPECT_EQ(read->construction_geometry.at(0).tag, 4U);
+  EXPECT_FALSE(ReadModel(VORNFilePath(directory.PathOf("absent"))));
+}
+
+TEST(ModelFileTest, RefusesWhatNoModelHolds) {
+  ASSERT_TRUE(ReadModel(File().Write()));
+
+  struct Case {
+    const char* fault;
+    File file;
+  };
+  const auto with = [](auto change) {
+    File file;
+    change(file);
+    return file;
+  };
+  const Case cases[] = {
+      {"an unknown kernel", with([](File& f) { f.kernel = 12345; })},
+      {"an unknown unit", with([](File& f) { f.unit = 999; })},
+      {"a point beyond the face's", with([](File& f) {
+         f.triangles = {0, 1, 1000000};
+       })},
+      {"a negative index", with([](File& f) {
+         f.triangles = {0, -5, 1};
+       })},
+      {"a face of one point", with([](File& f) {
+         f.points = {0, 0, 0};
+       })},
+      {"a part of a point", with([](File& f) { f.points.pop_back(); })},
+      {"a part of a triangle", with([](File& f) {
+         f.triangles.pop_back();
+         f.triangle_count = 2;
+       })},
+      {"more triangles than bytes",
+       with([](File& f) { f.triangle_count = std::numeric_limits<int>::max(); })},
+      {"a tag used twice", with([](File& f) { f.face_tag = 1; })},
+      {"a tag beyond the last", with([](File& f) { f.last_tag = 1; })},
+      {"a tag of 0", with([](File& f) { f.face_tag = 0; })},
+  };
+  for (const Case& test : cases) EXPECT_FALSE(ReadModel(test.file.Write())) << test.fault;
+
+  Bytes longer = File().Write();
+  longer.push_back(std::byte{0});
+  EXPECT_FALSE(ReadModel(longer)) << "bytes after the end";
+  const Bytes whole = File().Write();
+  for (std::size_t length = 0; length < whole.size(); ++length) {
+    EXPECT_FALSE(ReadModel(std::span(whole).first(length))) << "cut at " << length;
+  }
+}
+
+}  // namespace
+}  // namespace vornkel::modeler
