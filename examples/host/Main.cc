@@ -41,7 +41,8 @@ a terminal, a line tells how far the work is.
 
   --jobs N     convert the parts in up to N child processes; a part that is
                placed in several configurations is then printed for each
-  --out FILE   then write the assembly to FILE, which ends in .vkel
+  --out FILE   then write the assembly, or the lone part, to FILE, which ends
+               in .vkel
   -h, --help   print this text
 
 Exits with 1 when something could not be imported or written, and with 2 after
@@ -171,7 +172,7 @@ bool Run(const Arguments& arguments, Console& console) {
   ImportAssemblyData(policy, product);
   if (!arguments.out.empty()) {
     console.BeginStage("Writing " + Escaped(arguments.out));
-    Export(policy, product, import, arguments.out);
+    Export(policy, product, import, *parts, arguments.out);
     console.EndStage();
   }
   std::cout << "\nLog: " << LogPath(import) << '\n';

@@ -32,8 +32,10 @@ std::optional<std::vector<Part>> ImportPartsInChildren(const VORNKelPolicy& poli
                                                        const VORNKelPSImportResult& import,
                                                        int processes, Console& console);
 
-// Writes the tree, and the bodies of its parts, to `path`.
+// Writes the tree, and the bodies of its parts, to `path`; a lone part is written alone, from
+// `parts`, which ImportParts or ImportPartsInChildren gave.
 void Export(const VORNKelPolicy& policy, const VORNKelInputProductStructure& product,
-            const VORNKelPSImportResult& import, const VORNString& path);
+            const VORNKelPSImportResult& import, const std::vector<Part>& parts,
+            const VORNString& path);
 
 }  // namespace example

@@ -15,6 +15,9 @@
 namespace example {
 
 // Of the assembly.
+// Whether the document holds one part, which the library reads as an assembly of one under names
+// of its own: "VORNKelPSProductDummyReference" places it as "VORNKelPSPartDummyInstance".
+bool IsLonePart(const VORNKelInputProductStructure& product);
 void PrintTree(const VORNKelInputProductStructure& product);
 void PrintMissingFiles(const VORNKelPSImportResult& import);
 

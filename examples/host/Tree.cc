@@ -56,8 +56,11 @@ void PrintInstance(const VORNKelInputPSInstance& instance, const std::string& in
   double translation[3];
   instance.GetInstancePositionMatrix(rotation, translation);
 
-  std::cout << indent << Escaped(instance.GetInstanceName()) << ": "
-            << Escaped(reference.GetReferenceName()) << " #" << reference.GetUniqueID();
+  // A lone part's instance bears the library's name, not the user's: show the part's.
+  const VORNString name =
+      reference.IsFakeAssembly() ? reference.GetReferenceName() : instance.GetInstanceName();
+  std::cout << indent << Escaped(name) << ": " << Escaped(reference.GetReferenceName()) << " #"
+            << reference.GetUniqueID();
   PrintPosition(translation);
   PrintAttributes(instance);
 
@@ -89,8 +92,15 @@ void PrintProperties(VORNKelMiscUserPropertiesDataIter lists, const std::string&
   }
 }
 
+bool IsLonePart(const VORNKelInputProductStructure& product) {
+  return product.GetUniqueReferencesCount() == 1 && product.GetUniqueReference(0).IsFakeAssembly();
+}
+
 void PrintTree(const VORNKelInputProductStructure& product) {
-  std::cout << Escaped(product.GetProductName()) << " (lengths in "
+  // A lone part is named after its file; its top product bears the library's name.
+  const VORNString title = IsLonePart(product) ? product.GetUniqueReference(0).GetReferenceName()
+                                               : product.GetProductName();
+  std::cout << Escaped(title) << " (lengths in "
             << VORNUnitValue::GetUnitString(product.GetModelerUnits()) << ")\n";
   const std::string indent = "  ";
   PrintProperties(product.GetMiscDataImpl()->GetUserPropertiesIterator(), indent);
