@@ -6,8 +6,10 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include <VORNBase/Messages.h>
 #include <VORNVeltrax/DocumentFactory.h>
 
 #include "platform/framework/Entry.h"
@@ -58,27 +60,40 @@ std::vector<VORNString> SplitExtensions(const char* list) {
   return extensions;
 }
 
-/// Nothing for a library that declares no format, or one that is known already.
-std::optional<Format> AskLibrary(void* library, const Formats& known) {
+/// What a search for format libraries found: the formats, and why each library that was passed
+/// over was, for the host to be told.
+struct Search {
+  Formats formats;
+  std::vector<VORNString> passed_over;
+};
+
+/// Adds the format that the library declares, unless it declares none or one that is known.
+void AskLibrary(void* library, const VORNString& path, Search& search) {
   auto* declare = reinterpret_cast<VORNDocumentFactory::DeclareFormatEntry*>(
       vorn::os::FindFunction(library, kDeclareFormatEntry));
   VORNDocumentFactory::FormatDeclaration declaration;
-  if (!declare || declare(&declaration) != VORNResult::Success) return std::nullopt;
-  if (!declaration.type || !*declaration.type || !declaration.create_read_document) {
-    return std::nullopt;
+  if (!declare || declare(&declaration) != VORNResult::Success || !declaration.type ||
+      !*declaration.type || !declaration.create_read_document) {
+    search.passed_over.push_back("The format library \"" + path + "\" declares no format.");
+    return;
   }
 
   Format format{VORNString(declaration.type).toLowerCase(), SplitExtensions(declaration.extensions),
                 declaration.create_read_document, declaration.create_write_document};
-  const bool taken = IsToolkitType(format.type) || std::ranges::any_of(known, [&](const Format& f) {
-                       return f.type == format.type;
-                     });
-  if (taken) return std::nullopt;
-  return format;
+  const bool taken =
+      IsToolkitType(format.type) ||
+      std::ranges::any_of(search.formats, [&](const Format& f) { return f.type == format.type; });
+  if (taken) {
+    search.passed_over.push_back("The format library \"" + path + "\" declares the type \"" +
+                                 format.type + "\", which another library has.");
+    return;
+  }
+  search.formats.push_back(std::move(format));
 }
 
-// Only files named as format libraries are loaded, by their full path, in the order of their names.
-void AddFormatsIn(const std::filesystem::path& directory, Formats& formats) {
+// Only files named as format libraries are loaded, by their full path: the toolkit's own first,
+// then the others in the order of their names.
+void AddFormatsIn(const std::filesystem::path& directory, Search& search) {
   std::vector<std::filesystem::path> libraries;
   std::error_code error;
   for (auto entry = std::filesystem::directory_iterator(directory, error);
@@ -90,12 +105,19 @@ void AddFormatsIn(const std::filesystem::path& directory, Formats& formats) {
       libraries.push_back(entry->path());
     }
   }
-  std::ranges::sort(libraries);
+  const auto is_own = [](const std::filesystem::path& path) {
+    return vorn::os::LibraryBaseName(vorn::os::FromNativePath(path.filename())) ==
+           kFormatLibraryPrefix;
+  };
+  std::ranges::sort(libraries, [&](const std::filesystem::path& a, const std::filesystem::path& b) {
+    return std::pair(!is_own(a), a) < std::pair(!is_own(b), b);
+  });
   for (const std::filesystem::path& path : libraries) {
-    void* library = vorn::os::OpenLibraryFile(vorn::os::FromNativePath(path));
-    if (!library) continue;
-    if (std::optional<Format> format = AskLibrary(library, formats)) {
-      formats.push_back(std::move(*format));
+    const VORNString text = vorn::os::FromNativePath(path);
+    if (void* library = vorn::os::OpenLibraryFile(text.str())) {
+      AskLibrary(library, text, search);
+    } else {
+      search.passed_over.push_back("The format library \"" + text + "\" could not be loaded.");
     }
   }
 }
@@ -126,16 +148,24 @@ std::shared_ptr<const Formats> KnownFormats() {
   static auto* const cache = new Cache();
 
   std::optional<std::string> variable = vorn::os::ReadEnvironment(kFormatPathVariable);
-  const std::scoped_lock lock(cache->mutex);
-  if (!cache->formats || cache->variable != variable) {
-    auto formats = std::make_shared<Formats>();
-    for (const std::filesystem::path& directory : FormatDirectories(variable)) {
-      AddFormatsIn(directory, *formats);
+  std::vector<VORNString> passed_over;
+  std::shared_ptr<const Formats> formats;
+  {
+    const std::scoped_lock lock(cache->mutex);
+    if (!cache->formats || cache->variable != variable) {
+      Search search;
+      for (const std::filesystem::path& directory : FormatDirectories(variable)) {
+        AddFormatsIn(directory, search);
+      }
+      cache->formats = std::make_shared<const Formats>(std::move(search.formats));
+      cache->variable = std::move(variable);
+      passed_over = std::move(search.passed_over);
     }
-    cache->formats = std::move(formats);
-    cache->variable = std::move(variable);
+    formats = cache->formats;
   }
-  return cache->formats;
+  // Outside the lock, since a listener may well make a document.
+  for (const VORNString& warning : passed_over) VORNWarningEvent::Fire(warning);
+  return formats;
 }
 
 VORNResult Initialized(VORNResult result, VORNDocument* made, VORNDocumentHandle& document) {

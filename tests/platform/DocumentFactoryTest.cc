@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/support/EventCapture.h"
 #include "tests/support/Files.h"
 #include "tests/support/ScopedVariable.h"
 
@@ -16,8 +17,10 @@ using testing::HasSubstr;
 
 #if defined(_WIN32)
 constexpr char kListSeparator[] = ";";
+constexpr char kLibrarySuffix[] = "dll";
 #else
 constexpr char kListSeparator[] = ":";
+constexpr char kLibrarySuffix[] = "so";
 #endif
 
 /// Directories of format libraries in a scratch directory.
@@ -112,6 +115,9 @@ TEST(DocumentFactory, KeepsATypeForTheFirstThatHasIt) {
       formats.Put("first", "VORNKelFormatImpostor", VORNKEL_IMPOSTOR_FORMAT_FILE);
   const VORNString second = formats.Put("second", "VORNKelFormatProbe", VORNKEL_PROBE_FORMAT_FILE);
   formats.Put("second", "VORNKelFormatLate", VORNKEL_IMPOSTOR_FORMAT_FILE);
+  formats.scratch().Write("second/libVORNKelFormatBroken.so", "not a library");
+  formats.scratch().Write("second/VORNKelFormatBroken.dll", "not a library");
+  const EventCapture events;
   const ScopedVariable path("VORN_FORMAT_PATH", first + kListSeparator + second);
 
   // The impostor's type is the toolkit's format's, which the toolkit's directory gave first, so
@@ -120,6 +126,24 @@ TEST(DocumentFactory, KeepsATypeForTheFirstThatHasIt) {
   EXPECT_EQ(TypeOf("part.imp"), std::nullopt);
   EXPECT_NE(MadeBy("vkel"), "VKEL");
   EXPECT_EQ(MadeBy("probe"), "probe");
+
+  // The host is told of each library passed over, once.
+  const std::string told = events.Text();
+  EXPECT_THAT(told, HasSubstr("VORNKelFormatNothing." + std::string(kLibrarySuffix) +
+                              "\" declares no format."));
+  EXPECT_THAT(told, HasSubstr("VORNKelFormatImpostor." + std::string(kLibrarySuffix) +
+                              "\" declares the type \"vkel\", which another library has."));
+  EXPECT_THAT(told, HasSubstr("VORNKelFormatBroken." + std::string(kLibrarySuffix) +
+                              "\" could not be loaded."));
+  const auto count = [&](const std::string& piece) {
+    std::size_t n = 0;
+    for (std::size_t at = told.find(piece); at != std::string::npos;
+         at = told.find(piece, at + 1)) {
+      ++n;
+    }
+    return n;
+  };
+  EXPECT_EQ(count("VORNKelFormatBroken"), 1U);
 }
 
 }  // namespace
