@@ -72,6 +72,22 @@ TEST(HashTable, ClosesTheGapInAClusterThatWraps) {
   EXPECT_THAT(Keys(list), ElementsAre(3, 4, 2));
 }
 
+TEST(HashTable, PlacesTheWholeClusterAgainOnRemoval) {
+  // Under the first hash the keys share a start and fill slots 5, 6 and 7. The second hash, which
+  // places nothing again, starts 1 after its slot, so that only a removal can make it reachable.
+  VORNHashList<int> list;
+  list.SetFunctions([](const int&) { return 5U; }, nullptr);
+  for (int key : {1, 2, 3}) list.Add(key);
+  list.SetFunctions([](const int& key) { return key == 1 ? 6U : 5U; }, nullptr);
+
+  EXPECT_TRUE(list.Remove(3));
+  EXPECT_TRUE(list.Contains(1));
+  EXPECT_TRUE(list.Contains(2));
+  EXPECT_FALSE(list.Add(1));
+  EXPECT_EQ(list.Size(), 2);
+  EXPECT_THAT(Keys(list), ElementsAre(2, 1));
+}
+
 TEST(HashTable, ListKeepsTheFirstOfEqualKeysUntilItIsSet) {
   VORNHashList<VORNString> list;
   list.SetFunctions(

@@ -78,12 +78,24 @@ class HashTable {
   bool Remove(const Key& key) {
     const int slot = FindSlot(key);
     if (slot == kNoSlot) return false;
-    slots_[slot].reset();
+    const auto removed = static_cast<std::size_t>(slot);
+    slots_[removed].reset();
     --count_;
-    // The rest of the cluster may have probed past this slot, so it is placed again.
-    for (std::size_t i = After(slot); slots_[i]; i = After(i)) {
-      Entry displaced = *std::exchange(slots_[i], std::nullopt);
-      Place(std::move(displaced));
+    // Every other entry of the cluster around the slot is placed again: one after it may have
+    // probed past it, and one before it may sit away from the start that the functions give it
+    // now, since SetFunctions places nothing again. All are taken out before any is put back, so
+    // that none lands on a slot that is still to be emptied.
+    std::size_t first = removed;
+    while (slots_[Before(first)]) first = Before(first);
+    std::vector<Entry> cluster;
+    for (std::size_t i = first, walked = 0; walked < slots_.size() && (i == removed || slots_[i]);
+         i = After(i), ++walked) {
+      if (slots_[i]) cluster.push_back(*std::exchange(slots_[i], std::nullopt));
+    }
+    // As many entries as before, or fewer, so the table need not grow. An entry that now equals
+    // one placed before it is dropped, as an addition of it would be refused.
+    for (Entry& entry : cluster) {
+      if (!Place(std::move(entry))) --count_;
     }
     return true;
   }
@@ -168,6 +180,7 @@ class HashTable {
   }
 
   std::size_t After(std::size_t slot) const { return slot + 1 < slots_.size() ? slot + 1 : 0; }
+  std::size_t Before(std::size_t slot) const { return (slot > 0 ? slot : slots_.size()) - 1; }
 
   // The slot that holds `key`, or else the free slot where it belongs.
   std::size_t Probe(const Key& key) const {
