@@ -3,6 +3,9 @@
 #include <VORNKel/MiscOutputAttributeExporter.h>
 #include <VORNKel/MiscOutputData.h>
 
+// Defined here too, so that a host of the library can bind them by reference.
+constexpr const char* vornkel::MiscOutputAttributeExporter::kWCSClassName;
+
 namespace vornkel {
 namespace {
 
