@@ -88,6 +88,25 @@ TEST(HashTable, PlacesTheWholeClusterAgainOnRemoval) {
   EXPECT_THAT(Keys(list), ElementsAre(2, 1));
 }
 
+// The hashes of the keys 0, 1, 2...
+std::vector<unsigned> key_hashes;
+
+TEST(HashTable, SlotOrderIsTheOrderOfAWalkAfterAdditions) {
+  std::mt19937 random(2);
+  std::vector<unsigned> crowded, scattered;
+  for (unsigned i = 0; i < 300; ++i) {
+    crowded.push_back(i / 3 + (i % 2) * 16);  // Runs that meet, and wrap in the first tables.
+    scattered.push_back(static_cast<unsigned>(random()));
+  }
+  for (const std::vector<unsigned>& hashes : {std::vector<unsigned>{}, crowded, scattered}) {
+    key_hashes = hashes;
+    VORNHashList<int> list;
+    list.SetFunctions([](const int& key) { return key_hashes[key]; }, nullptr);
+    for (int key = 0; key < std::ssize(hashes); ++key) list.Add(key);
+    EXPECT_EQ(Keys(list), vornkel::HashSlotOrder(hashes));
+  }
+}
+
 TEST(HashTable, ListKeepsTheFirstOfEqualKeysUntilItIsSet) {
   VORNHashList<VORNString> list;
   list.SetFunctions(

@@ -8,9 +8,34 @@
 #include <utility>
 #include <vector>
 
+#include <VORNKel/Export.h>
 #include <VORNKel/Hash.h>
 
 namespace vornkel {
+
+/// How every table places its entries: how many slots it has, when it doubles them and where the
+/// probe for a key starts. HashSlotOrder follows the same rules.
+struct HashSlotRules {
+  static constexpr int kDefaultCapacity = 12;
+  static constexpr float kLoadFactor = 0.75f;
+
+  /// The slots of a table that takes `capacity` entries before it grows.
+  static std::size_t SlotsFor(int capacity) {
+    return static_cast<std::size_t>(std::max(capacity, 0) * (1.0 / kLoadFactor)) + 1;
+  }
+  /// Whether a table of `count` entries doubles its slots before it takes one more.
+  static bool MustGrow(int count, std::size_t slot_count) {
+    return static_cast<float>(count + 1) > static_cast<float>(slot_count) * kLoadFactor;
+  }
+  static std::size_t StartSlot(unsigned hash, std::size_t slot_count) {
+    return hash % static_cast<unsigned>(slot_count);
+  }
+};
+
+/// The order in which a table of the default size walks distinct keys that have these hashes and
+/// were added one after the other, as indices into `hashes`. Unlike filling a table, it stays fast
+/// however the hashes crowd together.
+VORNKEL_API std::vector<int> HashSlotOrder(const std::vector<unsigned>& hashes);
 
 /// The table behind VORNHashList, whose entries are keys, and VORNHashMap, whose entries are
 /// (key, value) pairs: open addressing with linear probing.
@@ -18,7 +43,7 @@ namespace vornkel {
 /// Walks run in slot order, which depends on the hashes, the slot count and the history of the
 /// table. Any insertion or removal invalidates iterators and pointers into it.
 template <class Key, class Entry>
-class HashTable {
+class HashTable : private HashSlotRules {
  protected:
   using Slots = std::vector<std::optional<Entry>>;
 
@@ -68,11 +93,6 @@ class HashTable {
   int Size() const { return count_; }
   int GetSlotCount() const { return static_cast<int>(slots_.size()); }
   bool Contains(const Key& key) const { return FindSlot(key) != kNoSlot; }
-
-  /// Whether a table of `count` entries doubles its slots before it takes one more.
-  static bool MustGrow(int count, std::size_t slot_count) {
-    return static_cast<float>(count + 1) > static_cast<float>(slot_count) * kLoadFactor;
-  }
 
   /// False when the key is absent.
   bool Remove(const Key& key) {
@@ -164,13 +184,6 @@ class HashTable {
   }
 
  private:
-  static constexpr int kDefaultCapacity = 12;
-  static constexpr float kLoadFactor = 0.75f;
-
-  static std::size_t SlotsFor(int capacity) {
-    return static_cast<std::size_t>(std::max(capacity, 0) * (1.0 / kLoadFactor)) + 1;
-  }
-
   static const Key& KeyOf(const Entry& entry) {
     if constexpr (std::is_same_v<Entry, Key>) {
       return entry;
@@ -184,7 +197,7 @@ class HashTable {
 
   // The slot that holds `key`, or else the free slot where it belongs.
   std::size_t Probe(const Key& key) const {
-    std::size_t slot = GetHashCode(key) % static_cast<unsigned>(slots_.size());
+    std::size_t slot = StartSlot(GetHashCode(key), slots_.size());
     while (slots_[slot] && !CheckEqual(KeyOf(*slots_[slot]), key)) slot = After(slot);
     return slot;
   }
