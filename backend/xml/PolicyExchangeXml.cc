@@ -2,13 +2,14 @@
 
 #include <charconv>
 #include <optional>
-#include <rapidxml/rapidxml.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include <VORNBase/FilePath.h>
 #include <VORNKel/PolicyExchange.h>
+
+#include <rapidxml/rapidxml.hpp>
 
 namespace {
 
