@@ -99,17 +99,22 @@ class HashTable : private HashSlotRules {
     const int slot = FindSlot(key);
     if (slot == kNoSlot) return false;
     const auto removed = static_cast<std::size_t>(slot);
-    slots_[removed].reset();
-    --count_;
     // Every other entry of the cluster around the slot is placed again: one after it may have
     // probed past it, and one before it may sit away from the start that the functions give it
     // now, since SetFunctions places nothing again. All are taken out before any is put back, so
-    // that none lands on a slot that is still to be emptied.
+    // that none lands on a slot that is still to be emptied; the room for them is made first, so
+    // that a failure to allocate loses nothing.
     std::size_t first = removed;
-    while (slots_[Before(first)]) first = Before(first);
+    while (Before(first) != removed && slots_[Before(first)]) first = Before(first);
+    std::size_t size = 0;
+    for (std::size_t i = first; size < slots_.size() && (i == removed || slots_[i]); i = After(i)) {
+      ++size;
+    }
     std::vector<Entry> cluster;
-    for (std::size_t i = first, walked = 0; walked < slots_.size() && (i == removed || slots_[i]);
-         i = After(i), ++walked) {
+    cluster.reserve(size - 1);
+    slots_[removed].reset();
+    --count_;
+    for (std::size_t i = first; size-- > 0; i = After(i)) {
       if (slots_[i]) cluster.push_back(*std::exchange(slots_[i], std::nullopt));
     }
     // As many entries as before, or fewer, so the table need not grow. An entry that now equals
