@@ -11,16 +11,24 @@ foreach(name libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
   install(FILES ${path} TYPE BIN)
 endforeach()
 
-# nlohmann-json is only headers, so the build machine's copy serves. It is reached through a link of
-# its own, because the rest of that machine's include directory must stay out of sight.
+# nlohmann-json and rapidxml are only headers, so the build machine's copies serve. Each is reached
+# through a link of its own, because the rest of that machine's include directory must stay out of
+# sight.
 if(CMAKE_CROSSCOMPILING)
-  find_path(VORNKEL_JSON_DIRECTORY nlohmann/json.hpp PATHS /usr/include REQUIRED
-            NO_CMAKE_FIND_ROOT_PATH)
   set(borrowed ${PROJECT_BINARY_DIR}/borrowed)
   file(MAKE_DIRECTORY ${borrowed})
-  file(CREATE_LINK ${VORNKEL_JSON_DIRECTORY}/nlohmann ${borrowed}/nlohmann SYMBOLIC)
-  add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
-  target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${borrowed})
+  foreach(borrow IN ITEMS "JSON;nlohmann/json.hpp;nlohmann_json::nlohmann_json"
+                          "RAPIDXML;rapidxml/rapidxml.hpp;rapidxml::rapidxml")
+    list(GET borrow 0 name)
+    list(GET borrow 1 header)
+    list(GET borrow 2 target)
+    find_path(VORNKEL_${name}_DIRECTORY ${header} PATHS /usr/include REQUIRED
+              NO_CMAKE_FIND_ROOT_PATH)
+    get_filename_component(folder ${header} DIRECTORY)
+    file(CREATE_LINK ${VORNKEL_${name}_DIRECTORY}/${folder} ${borrowed}/${folder} SYMBOLIC)
+    add_library(${target} INTERFACE IMPORTED)
+    target_include_directories(${target} INTERFACE ${borrowed})
+  endforeach()
 endif()
 
 # Debian has no simdjson for MinGW, so the back end builds its own from Debian's source package.

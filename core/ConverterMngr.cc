@@ -6,6 +6,7 @@
 #include <VORNKel/Policy.h>
 #include <VORNVeltrax/Identifier.h>
 
+#include "core/PartReference.h"
 #include "core/PolicyQueries.h"
 
 namespace {
@@ -44,7 +45,13 @@ void VORNKelConverterMngr::SetActiveRep(VORNKelRep rep) {
   replay_cursor_ = 0;
 }
 
-// AddPartDocumentToConvert is defined in translation/assembly, beside the reference that it reads.
+VORNResult VORNKelConverterMngr::AddPartDocumentToConvert(
+    unsigned convert_id, const VORNKelInputPSReferenceImpl* reference,
+    const VORNKelPolicy& policy) {
+  const VORNIdentifier* definition = reference ? vornkel::DefinitionOf(*reference) : nullptr;
+  if (!definition) return VORNResult::Failure;
+  return AddDefinitionToConvert(convert_id, *definition, policy);
+}
 
 VORNResult VORNKelConverterMngr::AddDefinitionToConvert(unsigned convert_id,
                                                         const VORNIdentifier& definition,

@@ -123,11 +123,10 @@ vorn::UniqueFile OpenLogFile(VORNKelLogKind kind, const LoggingParameters& param
   return file;
 }
 
-// The text of a log ends at its first NUL. Nothing when the file cannot be read.
-std::optional<std::string> ReadLog(const VORNFilePath& path) {
-  std::optional<std::string> text = path.ReadFile();
-  if (text) text->resize(std::min(text->size(), text->find('\0')));
-  return text;
+// The text of a log ends at its first NUL.
+std::string TextOf(std::string contents) {
+  contents.resize(std::min(contents.size(), contents.find('\0')));
+  return contents;
 }
 
 std::string WithBanner(const std::string& text) {
@@ -178,19 +177,20 @@ void VORNKelLog::AppendLog(const VORNString& target, const VORNString& source, b
                            bool remove_source) {
   const VORNFilePath source_path(source);
   const VORNFilePath target_path(target);
-  const std::optional<std::string> text = vornkel::ReadLog(source_path);
+  const std::optional<std::string> contents = source_path.ReadFile();
   // A log that is its own target already holds its text, and must not be removed.
-  if (!text || source_path.GetCanonical() == target_path.GetCanonical()) return;
+  if (!contents || source_path.GetCanonical() == target_path.GetCanonical()) return;
 
-  const bool appended =
-      text->empty() ||
-      target_path.WriteFile("a+", with_banner ? vornkel::WithBanner(*text) : *text);
+  // Only an empty file is left out. One whose text ends at once, at a NUL, still gets its banner.
+  const std::string text = vornkel::TextOf(*contents);
+  const bool appended = contents->empty() ||
+                        target_path.WriteFile("a+", with_banner ? vornkel::WithBanner(text) : text);
   if (appended && remove_source) source_path.RemoveFile();
 }
 
 void VORNKelLog::StripHeaderFromLog(const VORNString& path) {
   const VORNFilePath file(path);
-  const std::string log = vornkel::ReadLog(file).value_or("");
+  const std::string log = vornkel::TextOf(file.ReadFile().value_or(""));
   const std::string_view body = vornkel::AfterHeader(log);
   if (!body.empty()) file.WriteFile("w+", body);
 }

@@ -12,6 +12,9 @@
 
 #include "core/PolicyQueries.h"
 
+// Defined here too, so that a host of the library can bind them by reference.
+constexpr int VORNKelMultiProcessBatchDefinition::kDefaultProcessorCount;
+
 namespace {
 
 using Batch = VORNKelMultiProcessBatchDefinition;

@@ -18,6 +18,9 @@
 #include "core/Wire.h"
 #include "multiprocess/ChildProcessCache.h"
 
+// Defined here too, so that a host of the library can bind them by reference.
+constexpr int VORNKelPartConvertChildProcessJob::kConvertInParentError;
+
 namespace {
 
 using Job = VORNKelPartConvertChildProcessJob;

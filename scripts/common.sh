@@ -20,8 +20,8 @@ require_packages() {
 
 # configure PRESET [CMAKE ARGUMENT...]: prepares build/PRESET. In CI, warnings are errors.
 configure() {
-  require_packages g++ cmake ninja-build libsimdjson-dev nlohmann-json3-dev libpugixml-dev libgtest-dev \
-    libgmock-dev locales
+  require_packages g++ cmake ninja-build libsimdjson-dev nlohmann-json3-dev librapidxml-dev \
+    libgtest-dev libgmock-dev locales
   # ccache, where the machine has it, lets rebuilds in other trees reuse these objects.
   local launcher=()
   command -v ccache >/dev/null &&

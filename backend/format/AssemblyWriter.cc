@@ -1,6 +1,6 @@
 // An assembly goes into one file with every definition inline, so no name in it decides where
-// anything is written. Only a definition whose file is missing, or of no known format, is written
-// as that file's path.
+// anything is written. Only a definition whose file is missing, or of no known format, and a part
+// that was not translated from a file that holds more than it, is written as that file's path.
 
 #include <deque>
 #include <optional>
@@ -140,7 +140,12 @@ class AssemblyWriter {
       Require(loaded);
     }
     if (ExporterOf(*document, VORNRepType::Assembly)) {
-      throw FormatError("the part \"" + name + "\" was not translated");
+      // The part's file holds more than the part, such as an assembly that defines it inline, so
+      // it was not translated. Like a missing file, it is kept as that file's path.
+      source_.ReleaseDefinitionDocument(document);
+      const auto storage = StorageOf(definition);
+      if (!storage) throw FormatError("the part \"" + name + "\" was not translated");
+      return storage->GetPath().str();
     }
 
     JsonValue part = JsonValue::object();

@@ -3,6 +3,9 @@
 
 #include "manufacturing/import/Features.h"
 
+// Defined here too, so that a host of the library can bind them by reference.
+constexpr const char* VORNKelManufacturingImporter::kFlattenOption;
+
 namespace vornkel::mfg {
 namespace {
 

@@ -20,13 +20,12 @@ bool VORNKelMfgDataImpl::HasData() const {
 }
 
 void VORNKelMfgDataImpl::SetImportedBrepContainer(VORNKelBRepContainer* container) {
-  const bool unchanged = container == GetImportedBrepContainer();
+  const unsigned changes = vornkel::MfgLinkedData::GetContainerChanges();
+  const bool unchanged = container == GetImportedBrepContainer() && changes == attached_changes_;
   PartStore::SetImportedBrepContainer(container);
   if (!container) return;
 
-  const auto attach = [&](VORNKelMfgObjectData* item) {
-    VORNKelMfgObject(*item).SetImportedBrepContainer(container);
-  };
+  const auto attach = [&](VORNKelMfgObjectData* item) { AttachContainer(*item, container); };
   if (unchanged) {
     for (VORNKelMfgObjectData* item : unattached_) attach(item);
   } else {
@@ -35,4 +34,5 @@ void VORNKelMfgDataImpl::SetImportedBrepContainer(VORNKelBRepContainer* containe
     });
   }
   unattached_.clear();
+  attached_changes_ = changes;
 }

@@ -1,10 +1,22 @@
 #include <VORNKel/MfgPattern.h>
 
 void VORNKelMfgPattern::SetImportedBrepContainer(VORNKelBRepContainer* container) {
-  // Instances get the pattern's container when they are made, so all have this one already.
-  if (container == data().GetImportedBrepContainer()) return;
-  data().SetContainer(container);
-  data().SetImportedBrepContainerA();
+  VORNKelMfgPatternData& pattern = data();
+  const unsigned changes = vornkel::MfgLinkedData::GetContainerChanges();
+  const bool unchanged =
+      container == pattern.GetImportedBrepContainer() && changes == pattern.attached_changes_;
+  AttachContainer(pattern, container);
+  if (!container) return;
+
+  if (unchanged) {
+    for (VORNKelMfgPatternInstanceData* instance : pattern.unattached_) {
+      AttachContainer(*instance, container);
+    }
+  } else {
+    pattern.SetImportedBrepContainerA();
+  }
+  pattern.unattached_.clear();
+  pattern.attached_changes_ = changes;
 }
 
 VORNKelMfgPatternType VORNKelMfgPatternRectangularData::GetPatternType() const {
@@ -64,7 +76,7 @@ VORNKelMfgPatternInstancePositionData& VORNKelMfgPatternUserDefined::AddInstance
   if (Instance* present = map.Find(number)) return *present;
   const auto instance = VORNMakeHolder<Instance>();
   if (position) VORNKelMfgPatternInstancePosition(*instance).SetPosition(position);
-  VORNKelMfgPatternInstance(*instance).SetImportedBrepContainer(data().GetImportedBrepContainer());
+  data().NoteNewInstance(*instance);
   map.Add(number, instance);
   added = true;
   return *instance;

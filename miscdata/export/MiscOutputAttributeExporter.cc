@@ -3,6 +3,9 @@
 #include <VORNKel/MiscOutputAttributeExporter.h>
 #include <VORNKel/MiscOutputData.h>
 
+// Defined here too, so that a host of the library can bind them by reference.
+constexpr const char* vornkel::MiscOutputAttributeExporter::kWCSClassName;
+
 namespace vornkel {
 namespace {
 
@@ -12,6 +15,12 @@ const VORNKelMiscOutputWCS* AsWCS(const VORNIdentifier& entity) {
     return nullptr;
   }
   return static_cast<const VORNKelMiscOutputWCS*>(entity.GetEntity());
+}
+
+const VORNKelMiscOutputUserProperties* AsPropertyList(const VORNIdentifier& list) {
+  const std::string_view type = list.GetType() ? list.GetType() : "";
+  if (type != MiscOutputAttributeExporter::VORNAttributeTypePropertyContainer) return nullptr;
+  return static_cast<const VORNKelMiscOutputUserProperties*>(list.GetEntity());
 }
 
 }  // namespace
@@ -39,6 +48,40 @@ VORNResult MiscOutputAttributeExporter::GetShow(const VORNIdentifier& entity, bo
   const VORNKelMiscOutputWCS* wcs = AsWCS(entity);
   if (!wcs) return VORNResult::Failure;
   show = wcs->IsVisible();
+  return VORNResult::Success;
+}
+
+VORNResult MiscOutputAttributeExporter::GetSuppressed(const VORNIdentifier&, bool&) {
+  return VORNResult::Failure;
+}
+
+VORNResult MiscOutputAttributeExporter::GetNumberOfUserProperties(const VORNIdentifier&, int&) {
+  return VORNResult::Failure;
+}
+
+VORNResult MiscOutputAttributeExporter::GetIthUserProperties(int, const VORNIdentifier&,
+                                                             VORNIdentifier&) {
+  return VORNResult::Failure;
+}
+
+VORNResult MiscOutputAttributeExporter::GetNumberOfUserProperty(const VORNIdentifier& list,
+                                                                int& count) {
+  const auto* properties = AsPropertyList(list);
+  if (!properties) return VORNResult::Failure;
+  count = properties->GetNumberOfProperties();
+  return VORNResult::Success;
+}
+
+VORNResult MiscOutputAttributeExporter::GetUserPropertyAt(const VORNIdentifier& list, int index,
+                                                          VORNString& name, VORNString& value,
+                                                          int& type) {
+  const auto* properties = AsPropertyList(list);
+  const VORNKelMiscOutputProperty* property =
+      properties ? properties->GetPropertyAt(index) : nullptr;
+  if (!property) return VORNResult::Failure;
+  name = property->GetPropertyName();
+  value = property->GetPropertyValue();
+  type = static_cast<int>(property->GetPropertyType());
   return VORNResult::Success;
 }
 

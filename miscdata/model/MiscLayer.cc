@@ -3,6 +3,9 @@
 #include <VORNKel/MiscDataImpl.h>
 #include <VORNKel/MiscLayer.h>
 
+// Defined here too, so that a host of the library can bind them by reference.
+constexpr unsigned short VORNKelMiscLayerData::kUnsetChannel;
+
 bool VORNKelMiscLayerData::GetName(VORNString& name) const {
   if (name_.empty()) return false;
   name = name_;

@@ -2,6 +2,9 @@
 
 #include <VORNKel/MiscMaterial.h>
 
+// Defined here too, so that a host of the library can bind them by reference.
+constexpr std::size_t VORNKelMiscMaterialData::kPropertyCount;
+
 namespace {
 
 template <class T>

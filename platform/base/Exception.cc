@@ -2,6 +2,9 @@
 
 #include <VORNBase/Exception.h>
 
+// Defined here too, so that a host of the library can bind them by reference.
+constexpr int VORNException::kGeneralError;
+
 VORNException::VORNException(VORNString request, VORNString diagnostic, VORNString advice,
                              int error_id, VORNString message_id, VORNString message_catalog,
                              VORNString log_file_path)

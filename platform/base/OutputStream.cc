@@ -1,5 +1,9 @@
 #include <VORNBase/OutputStream.h>
 
+// Defined here too, so that a host of the library can bind them by reference.
+constexpr const char* VORNStreamFormatter::kEndLine;
+constexpr const char* VORNStreamFormatter::kRuler;
+
 static_assert(std::string_view(VORNStreamFormatter::kRuler).size() == 80);
 
 VORNOutputStream::~VORNOutputStream() = default;

@@ -8,6 +8,9 @@
 #include <VORNVeltrax/Document.h>
 #include <VORNVeltrax/Events.h>
 
+// Defined here too, so that a host of the library can bind them by reference.
+constexpr const char* VORNConverter::kRepresentationOption;
+
 namespace {
 
 // What fills the linker comes before what reads it.

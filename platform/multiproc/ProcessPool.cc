@@ -12,6 +12,9 @@
 #include "platform/multiproc/Connection.h"
 #include "platform/os/System.h"
 
+// Defined here too, so that a host of the library can bind them by reference.
+constexpr int VORNProcessPool::kWaitForever;
+
 namespace vorn {
 namespace {
 

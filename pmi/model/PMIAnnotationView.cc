@@ -1,6 +1,9 @@
 #include <VORNKel/PMIAnnotationSet.h>
 #include <VORNKel/PMIAnnotationView.h>
 
+// Defined here too, so that a host of the library can bind them by reference.
+constexpr QMXPMIAnnotationType VORNKelPMINoteData::kType;
+
 namespace {
 
 float SquaredLength(const float v[3]) { return v[0] * v[0] + v[1] * v[1] + v[2] * v[2]; }

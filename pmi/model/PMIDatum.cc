@@ -1,5 +1,9 @@
 #include <VORNKel/PMIDatum.h>
 
+// Defined here too, so that a host of the library can bind them by reference.
+constexpr QMXPMIAnnotationType VORNKelPMIDatumData::kType;
+constexpr QMXPMIAnnotationType VORNKelPMIDatumTargetData::kType;
+
 VORNKelPMIDatumTarget* VORNKelPMIDatum::GetNewDatumTarget(int i) {
   VORNKelPMIDatumTarget* target = targets_.GetNew(i);
   if (target) target->SetView(GetView());

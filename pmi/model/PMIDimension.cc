@@ -2,6 +2,9 @@
 
 #include <VORNKel/PMIDimension.h>
 
+// Defined here too, so that a host of the library can bind them by reference.
+constexpr QMXPMIAnnotationType VORNKelPMIDimensionData::kType;
+
 void VORNKelPMIDimensionData::GetType(QMXPMIDimensionMainType& main_type,
                                       QMXPMIDimensionSubType& sub_type) const {
   main_type = main_type_;

@@ -1,5 +1,8 @@
 #include <VORNKel/PMIGDT.h>
 
+// Defined here too, so that a host of the library can bind them by reference.
+constexpr QMXPMIAnnotationType VORNKelPMIGDTData::kType;
+
 void VORNKelPMIDatumRef::SetDatumAt(int i, QMXPMIToleranceModifier modifier,
                                     VORNKelPMIAnnotationData* datum) {
   if (datum && datum->GetType() == QMXPMIAnnotationType::Datum) {

@@ -85,21 +85,70 @@ TEST_F(PolicyExchangeXml, GoesToAFileAndComesBackEqual) {
   EXPECT_EQ(XmlOf(exchange), kDocument);
 }
 
+TEST_F(PolicyExchangeXml, WritesEveryCharacterSoThatItComesBack) {
+  std::string name;
+  for (int c = 1; c < 128; ++c) name += static_cast<char>(c);
+  name += "\xC3\xBC";
+  VORNKelPolicyExchange exchange;
+  exchange.SetPolicyName(name);
+
+  const std::string xml = XmlOf(exchange);
+  std::string escaped;
+  for (int c = 1; c < 32; ++c)
+    escaped += "&#" + std::to_string(c / 10) + std::to_string(c % 10) + ';';
+  escaped += " !&quot;#$%&amp;'()*+,-./0123456789:;&lt;=>?@";
+  EXPECT_NE(xml.find("policyName=\"" + escaped), std::string::npos) << xml;
+
+  VORNKelPolicyExchange read;
+  ASSERT_TRUE(VORNKelPolicyExchangeFromXmlDoc(directory_.Write("in.xml", xml), read));
+  VORNString read_name;
+  read.GetPolicyName(read_name);
+  EXPECT_EQ(read_name.str(), name);
+}
+
+TEST_F(PolicyExchangeXml, NestsAHundredRecordsDeepButNoDeeper) {
+  // The root, its option and parameters inside parameters.
+  const auto nested = [](int parameters) {
+    VORNKelParameterExchange parameter;
+    for (int i = 1; i < parameters; ++i) {
+      VORNKelParameterExchange outer;
+      outer.AddClassParameterExchange(parameter);
+      parameter = outer;
+    }
+    VORNKelOptionExchange option;
+    option.AddOptionParameterExchange(parameter);
+    VORNKelPolicyExchange exchange;
+    exchange.AddOptionExchange(option);
+    return exchange;
+  };
+  const VORNString path = directory_.PathOf("deep.xml");
+  EXPECT_FALSE(VORNKelPolicyExchangeToXmlDoc(nested(100), path));
+  ASSERT_TRUE(VORNKelPolicyExchangeToXmlDoc(nested(99), path));
+  VORNKelPolicyExchange read;
+  ASSERT_TRUE(VORNKelPolicyExchangeFromXmlDoc(path, read));
+  EXPECT_EQ(XmlOf(read), ReadTextFile(path));
+}
+
 TEST_F(PolicyExchangeXml, RefusesABadFileAndLeavesTheExchange) {
   const auto in_option = [](const std::string& text) {
     return "<PolicyExchange><Option>" + text + "</Option></PolicyExchange>";
   };
-  std::string opened, closed;
+  // Deep enough to exhaust a stack, unless the depth is bounded before the file is parsed; also
+  // where closing tags seem to lie in values and comments.
+  std::string opened, closed, disguised;
   for (int i = 0; i < 20000; ++i) {
     opened += "<Parameter>";
     closed += "</Parameter>";
+    disguised += "<Parameter value='</Parameter>'><!-- </Parameter> -->";
   }
 
   VORNKelPolicyExchange exchange = SampleExchange();
   EXPECT_FALSE(VORNKelPolicyExchangeFromXmlDoc(directory_.PathOf("absent.xml"), exchange));
   for (const std::string& text :
        {std::string(), std::string("<Other/>"), in_option("<Parameter>"),
-        in_option("<Parameter ordinality='1x'/>"), in_option(opened + closed)}) {
+        in_option("<Parameter ordinality='1x'/>"), in_option(opened + closed),
+        in_option(disguised + closed), closed + opened + closed,
+        std::string("<PolicyExchange/>\0", 18)}) {
     EXPECT_FALSE(VORNKelPolicyExchangeFromXmlDoc(directory_.Write("in.xml", text), exchange))
         << text.substr(0, 80);
   }

@@ -5,6 +5,7 @@
 #include <VORNAssemblyRep/AssemblyExporter.h>
 #include <VORNBase/Exception.h>
 #include <VORNKel/ConverterMngr.h>
+#include <VORNKel/InputPSReferenceImpl.h>
 
 #include <gmock/gmock.h>
 
@@ -48,12 +49,14 @@ class FakeManager : public VORNKelConverterMngr {
   VORNResult answer = VORNResult::Success;
   bool throws = false;
   std::vector<unsigned> submitted;
+  const void* last_definition = nullptr;
   VORNOptions last_options;
 
  private:
-  VORNResult DoAddPartDocumentToConvert(unsigned task_id, const VORNIdentifier&,
+  VORNResult DoAddPartDocumentToConvert(unsigned task_id, const VORNIdentifier& definition,
                                         VORNOptions& options) override {
     submitted.push_back(task_id);
+    last_definition = definition.GetEntity();
     last_options = options;
     if (throws) throw VORNException("refused");
     if (answer.IsSuccess()) running_.push_back(task_id);
@@ -102,9 +105,22 @@ TEST_F(ConverterMngr, SubmitsEachKindOfAPartOnce) {
   EXPECT_THAT(manager_.submitted, ElementsAre(81, 82, 99));
 }
 
+TEST_F(ConverterMngr, QueuesTheDefinitionOfAnInputReference) {
+  const int definition = 0;
+  const VORNKelInputPSReferenceImpl reference(&assembly_, VORNIdentifier(&definition, nullptr),
+                                              nullptr);
+  manager_.SetActiveRep(Rep::Both);
+  EXPECT_EQ(manager_.AddPartDocumentToConvert(5, &reference, {}), VORNResult::Success);
+  EXPECT_THAT(manager_.submitted, ElementsAre(83));
+  EXPECT_EQ(manager_.last_definition, &definition);
+}
+
 TEST_F(ConverterMngr, RefusesWhatItCannotIdentify) {
+  const VORNKelInputPSReferenceImpl without_definition;
+  const VORNKelInputPSReferenceImpl invalid(&assembly_, VORNIdentifier(), nullptr);
   EXPECT_EQ(manager_.AddPartDocumentToConvert(1, nullptr, {}), VORNResult::Failure);
-  EXPECT_EQ(manager_.AddDefinitionToConvert(1, VORNIdentifier(), {}), VORNResult::Failure);
+  EXPECT_EQ(manager_.AddPartDocumentToConvert(1, &without_definition, {}), VORNResult::Failure);
+  EXPECT_EQ(manager_.AddPartDocumentToConvert(1, &invalid, {}), VORNResult::Failure);
   EXPECT_EQ(manager_.Queue(Rep::Both, 1U << 28), VORNResult::Failure);
   EXPECT_THAT(manager_.submitted, ElementsAre());
 }

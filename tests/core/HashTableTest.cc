@@ -72,6 +72,41 @@ TEST(HashTable, ClosesTheGapInAClusterThatWraps) {
   EXPECT_THAT(Keys(list), ElementsAre(3, 4, 2));
 }
 
+TEST(HashTable, PlacesTheWholeClusterAgainOnRemoval) {
+  // Under the first hash the keys share a start and fill slots 5, 6 and 7. The second hash, which
+  // places nothing again, starts 1 after its slot, so that only a removal can make it reachable.
+  VORNHashList<int> list;
+  list.SetFunctions([](const int&) { return 5U; }, nullptr);
+  for (int key : {1, 2, 3}) list.Add(key);
+  list.SetFunctions([](const int& key) { return key == 1 ? 6U : 5U; }, nullptr);
+
+  EXPECT_TRUE(list.Remove(3));
+  EXPECT_TRUE(list.Contains(1));
+  EXPECT_TRUE(list.Contains(2));
+  EXPECT_FALSE(list.Add(1));
+  EXPECT_EQ(list.Size(), 2);
+  EXPECT_THAT(Keys(list), ElementsAre(2, 1));
+}
+
+// The hashes of the keys 0, 1, 2...
+std::vector<unsigned> key_hashes;
+
+TEST(HashTable, SlotOrderIsTheOrderOfAWalkAfterAdditions) {
+  std::mt19937 random(2);
+  std::vector<unsigned> crowded, scattered;
+  for (unsigned i = 0; i < 300; ++i) {
+    crowded.push_back(i / 3 + (i % 2) * 16);  // Runs that meet, and wrap in the first tables.
+    scattered.push_back(static_cast<unsigned>(random()));
+  }
+  for (const std::vector<unsigned>& hashes : {std::vector<unsigned>{}, crowded, scattered}) {
+    key_hashes = hashes;
+    VORNHashList<int> list;
+    list.SetFunctions([](const int& key) { return key_hashes[key]; }, nullptr);
+    for (int key = 0; key < std::ssize(hashes); ++key) list.Add(key);
+    EXPECT_EQ(Keys(list), vornkel::HashSlotOrder(hashes));
+  }
+}
+
 TEST(HashTable, ListKeepsTheFirstOfEqualKeysUntilItIsSet) {
   VORNHashList<VORNString> list;
   list.SetFunctions(

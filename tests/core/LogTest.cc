@@ -149,6 +149,16 @@ TEST_F(Log, AppendsWithOrWithoutBanner) {
   EXPECT_THAT(directory_.List(), ElementsAre("asm.log"));
 }
 
+TEST_F(Log, BannersALogWhoseTextEndsAtItsFirstByte) {
+  const VORNString target = directory_.Write("asm.log", "asm\n");
+  VORNKelLog::AppendLog(target, directory_.Write("part.log", std::string("\0part\n", 6)), true,
+                        true);
+  EXPECT_EQ(ReadTextFile(target),
+            "asm\n" + kRuler + "Start Translation of Part Definition Document In Assembly\n" +
+                kRuler + "End Translation of Part Definition Document In Assembly\n" + kRuler);
+  EXPECT_THAT(directory_.List(), ElementsAre("asm.log"));
+}
+
 TEST_F(Log, ALoggerWritesAfterWhatWasAppendedToItsOpenFile) {
   VORNString path;
   const std::unique_ptr<VORNLogger> logger(

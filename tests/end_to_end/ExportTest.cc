@@ -174,6 +174,16 @@ TEST_F(Export, TheSampleComesBackWithItsTreeAndItsParts) {
   }
 }
 
+TEST_F(Export, APartDefinedInsideTheSampleIsKeptAsThePathOfItsFile) {
+  // Nothing is translated before the write: each part is read from its file again, but the rope
+  // guard's file is the whole winch.
+  const auto& sample = Import(SamplePath("winch.vkel"));
+  const DescribePart name_only = [](const VORNKelInputPSReference&) { return std::string(); };
+  const std::string tree = DescribeTree(sample, name_only);
+  const Output output = Build(sample, VORNKelRep::Both);
+  EXPECT_EQ(DescribeTree(WriteAndImport(*output), name_only), tree);
+}
+
 TEST_F(Export, AnAssemblyBuiltByHandComesBack) {
   VORNKelOutputProductStructure product;
   product.SetProductName("Stack");

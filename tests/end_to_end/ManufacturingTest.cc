@@ -184,7 +184,7 @@ TEST_F(Manufacturing, LinksResolveToFacesOfTheImportedBodies) {
   const VORNKelPartImportResult result = Import(kEachKind);
   auto top = result.GetMfgDataImpl()
                  ->GetMfgFeatureSimpleHoleAt(0)
-                 ->GetTopLimitingLinkedElementPIDIterator();
+                 .GetTopLimitingLinkedElementPIDIterator();
   const modeler::Model* model = modeler::Model::From(top.GetImportedBrepContainer());
   ASSERT_NE(model, nullptr);
   ASSERT_TRUE(top.Next());

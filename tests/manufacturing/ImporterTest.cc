@@ -215,9 +215,9 @@ TEST_F(MfgImporter, ADepthCountsOnlyWhenTheSourceCallsItDefined) {
   Import({&hole_});
 
   double depth = 0;
-  EXPECT_TRUE(store_.GetMfgFeatureSimpleHoleAt(0)->GetHoleData().GetHolePrimaryDepth(depth));
+  EXPECT_TRUE(store_.GetMfgFeatureSimpleHoleAt(0).GetHoleData().GetHolePrimaryDepth(depth));
   EXPECT_EQ(depth, 20);
-  EXPECT_FALSE(store_.GetMfgFeatureSimpleHoleAt(1)->GetHoleData().GetHolePrimaryDepth(depth));
+  EXPECT_FALSE(store_.GetMfgFeatureSimpleHoleAt(1).GetHoleData().GetHolePrimaryDepth(depth));
 }
 
 TEST_F(MfgImporter, AFailedQueryShowsInTheResultAndLeavesTheRest) {

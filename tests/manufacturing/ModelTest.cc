@@ -28,9 +28,10 @@ TEST(MfgStore, AppendsEmptyItemsThatKeepTheirIndex) {
 
   EXPECT_THAT(Describe(store), ElementsAre("drill", "result type=1", "result type=1"));
   EXPECT_EQ(first.GetOwningMfgData(), &store);
-  EXPECT_EQ(store.GetMfgTechnologicalResultAt(0), &first);
-  EXPECT_EQ(store.GetMfgTechnologicalResultAt(-1), nullptr);
-  EXPECT_EQ(store.GetMfgTechnologicalResultAt(2), nullptr);
+  EXPECT_EQ(&store.GetMfgTechnologicalResultAt(0), &first);
+  EXPECT_THROW(store.GetMfgTechnologicalResultAt(-1), std::out_of_range);
+  EXPECT_THROW(store.GetMfgTechnologicalResultAt(2), std::out_of_range);
+  EXPECT_THROW(store.GetMfgFeatureCounterDrillHoleAt(1), std::out_of_range);
   EXPECT_TRUE(early.Next());
   EXPECT_FALSE(early.Next());
 }
@@ -59,7 +60,7 @@ TEST(MfgStore, HandsTheBodiesDownToInstancesAndTheLastHolderFreesThem) {
   EXPECT_EQ(deletions, 1);
 }
 
-TEST(MfgStore, TheSameBodiesAgainReachOnlyWhatIsNewAndOthersReachAll) {
+TEST(MfgStore, HandsItsBodiesToEveryItemEachTime) {
   const auto bodies = VORNMakeHolder<VORNKelBRepContainer>(1, nullptr, nullptr);
   const auto others = VORNMakeHolder<VORNKelBRepContainer>(1, nullptr, nullptr);
   VORNKelMfgDataImpl store;
@@ -72,10 +73,10 @@ TEST(MfgStore, TheSameBodiesAgainReachOnlyWhatIsNewAndOthersReachAll) {
   auto& placed = VORNKelMfgPatternUserDefined(hole.GetUserDefinedPatternData())
                      .AddInstancePosition(0, nullptr);
   auto& result = store.CreateMfgTechnologicalResult(index);
+  // A new instance waits for the next time that its pattern is asked for.
+  EXPECT_EQ(late.GetImportedBrepContainer(), nullptr);
+  EXPECT_EQ(placed.GetImportedBrepContainer(), nullptr);
 
-  // A visit would undo these marks.
-  VORNKelMfgObject(marked).SetImportedBrepContainer(nullptr);
-  VORNKelMfgPatternInstance(early).SetImportedBrepContainer(nullptr);
   const auto attach = [&](VORNKelBRepContainer* container) {
     store.SetImportedBrepContainer(container);
     hole.GetCircularPatternData();
@@ -84,9 +85,14 @@ TEST(MfgStore, TheSameBodiesAgainReachOnlyWhatIsNewAndOthersReachAll) {
                        late.GetImportedBrepContainer(), placed.GetImportedBrepContainer(),
                        result.GetImportedBrepContainer()};
   };
-  EXPECT_THAT(attach(bodies.get()),
-              ElementsAre(nullptr, nullptr, bodies.get(), bodies.get(), bodies.get()));
-  EXPECT_THAT(attach(others.get()), testing::Each(others.get()));
+  EXPECT_THAT(attach(bodies.get()), testing::Each(bodies.get()));
+
+  // What a host changes through the setter views is set back, by the same bodies or by others.
+  for (VORNKelBRepContainer* container : {bodies.get(), others.get()}) {
+    VORNKelMfgObject(marked).SetImportedBrepContainer(nullptr);
+    VORNKelMfgPatternInstance(early).SetImportedBrepContainer(others.get());
+    EXPECT_THAT(attach(container), testing::Each(container));
+  }
 }
 
 TEST(MfgFeature, LinksAccumulateWithoutDuplicatesWhileLimitsAreReplaced) {

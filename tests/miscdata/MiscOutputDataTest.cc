@@ -174,6 +174,17 @@ TEST_F(DocFeatureExporter, PresentsCoordinateSystemsEvenWhenItHasNoProperties) {
   EXPECT_EQ(name, "Fixture");
   EXPECT_EQ(rgba, (std::vector<double>{1, 0, 0.2F, -1}));
   EXPECT_EQ(attributes->GetShow(VORNIdentifier(&wcs, "Other"), show), VORNResult::Failure);
+
+  // What only an assembly in memory has fails, as the assembly's own exporter answers.
+  bool suppressed = true;
+  int lists = -1;
+  VORNIdentifier list;
+  EXPECT_EQ(attributes->GetSuppressed(system, suppressed), VORNResult::Failure);
+  EXPECT_EQ(attributes->GetNumberOfUserProperties(system, lists), VORNResult::Failure);
+  EXPECT_EQ(attributes->GetIthUserProperties(0, system, list), VORNResult::Failure);
+  EXPECT_EQ(attributes->GetLayer(system, lists), VORNResult::NotHandled);
+  EXPECT_TRUE(suppressed);
+  EXPECT_EQ(lists, -1);
 }
 
 TEST_F(DocFeatureExporter, LeavesOutEmptyListsAndPresentsOddTypesAsStrings) {

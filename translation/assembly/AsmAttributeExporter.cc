@@ -1,5 +1,3 @@
-#include <string_view>
-
 #include <VORNKel/AsmAttributeExporter.h>
 #include <VORNKel/MiscOutputData.h>
 
@@ -14,12 +12,6 @@ const VORNKelMiscOutputAsmData* MiscDataOf(const VORNIdentifier& entity) {
   VORNKelMiscOutputAsmData* data = nullptr;
   if (const auto* reference = vornkel::AsReference(entity)) reference->GetAsmMiscData(data);
   return data;
-}
-
-const VORNKelMiscOutputUserProperties* AsPropertyList(const VORNIdentifier& list) {
-  const std::string_view type = list.GetType() ? list.GetType() : "";
-  if (type != Exporter::VORNAttributeTypePropertyContainer) return nullptr;
-  return static_cast<const VORNKelMiscOutputUserProperties*>(list.GetEntity());
 }
 
 }  // namespace
@@ -47,12 +39,13 @@ VORNResult Exporter::GetShow(const VORNIdentifier& entity, bool& show) {
 
 VORNResult Exporter::GetSuppressed(const VORNIdentifier& entity, bool& suppressed) {
   const auto* instance = AsInstance(entity);
-  return instance ? instance->GetSuppressed(suppressed) : VORNResult::Failure;
+  if (!instance) return MiscOutputAttributeExporter::GetSuppressed(entity, suppressed);
+  return instance->GetSuppressed(suppressed);
 }
 
 VORNResult Exporter::GetNumberOfUserProperties(const VORNIdentifier& entity, int& count) {
   const auto* data = MiscDataOf(entity);
-  if (!data) return VORNResult::Failure;
+  if (!data) return MiscOutputAttributeExporter::GetNumberOfUserProperties(entity, count);
   count = data->GetUserPropertiesCount();
   return VORNResult::Success;
 }
@@ -61,26 +54,7 @@ VORNResult Exporter::GetIthUserProperties(int index, const VORNIdentifier& entit
                                           VORNIdentifier& list) {
   const auto* data = MiscDataOf(entity);
   VORNKelMiscOutputUserProperties* properties = data ? data->GetUserPropertiesAt(index) : nullptr;
-  if (!properties) return VORNResult::Failure;
+  if (!properties) return MiscOutputAttributeExporter::GetIthUserProperties(index, entity, list);
   list = {properties, VORNAttributeTypePropertyContainer};
-  return VORNResult::Success;
-}
-
-VORNResult Exporter::GetNumberOfUserProperty(const VORNIdentifier& list, int& count) {
-  const auto* properties = AsPropertyList(list);
-  if (!properties) return VORNResult::Failure;
-  count = properties->GetNumberOfProperties();
-  return VORNResult::Success;
-}
-
-VORNResult Exporter::GetUserPropertyAt(const VORNIdentifier& list, int index, VORNString& name,
-                                       VORNString& value, int& type) {
-  const auto* properties = AsPropertyList(list);
-  const VORNKelMiscOutputProperty* property =
-      properties ? properties->GetPropertyAt(index) : nullptr;
-  if (!property) return VORNResult::Failure;
-  name = property->GetPropertyName();
-  value = property->GetPropertyValue();
-  type = static_cast<int>(property->GetPropertyType());
   return VORNResult::Success;
 }

@@ -7,6 +7,9 @@
 
 #include "translation/assembly/AsmIdentifiers.h"
 
+// Defined here too, so that a host of the library can bind them by reference.
+constexpr const char* VORNKelAsmDocument::kType;
+
 namespace {
 
 using Exporter = VORNKelAsmAssemblyExporter;

@@ -10,6 +10,10 @@
 
 #include "core/Report.h"
 
+// Defined here too, so that a host of the library can bind them by reference.
+constexpr int VORNKelAsmPSInstance::COLOR_CHANNEL_UNDEFINED;
+constexpr unsigned VORNKelAsmPSReference::kNoUniqueID;
+
 namespace {
 
 constexpr const char* kVisualizationType = "Visualization";

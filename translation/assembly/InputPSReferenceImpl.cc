@@ -9,10 +9,15 @@
 #include <VORNKel/PartFakeAssemblyExporter.h>
 #include <VORNKel/PartImportResult.h>
 
+#include "core/PartReference.h"
 #include "core/Report.h"
 #include "translation/assembly/SourceQueries.h"
 
 using vornkel::Report;
+
+const VORNIdentifier* vornkel::DefinitionOf(const VORNKelInputPSReferenceImpl& reference) {
+  return reference.GetDefinition();
+}
 
 VORNKelInputPSReferenceImpl::VORNKelInputPSReferenceImpl(
     VORNAssemblyExporter* exporter, const VORNIdentifier& definition,

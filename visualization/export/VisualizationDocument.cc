@@ -4,6 +4,9 @@
 #include <VORNKel/VisualizationDocument.h>
 #include <VORNKel/VizData.h>
 
+// Defined here too, so that a host of the library can bind them by reference.
+constexpr const char* VORNKelVisualizationDocument::kSourceDocumentType;
+
 VORNKelVisualizationDocument::VORNKelVisualizationDocument(bool for_reading, bool for_writing)
     : VORNDocument(for_reading, for_writing, VORNUnit::Millimeter) {}
 

@@ -4,6 +4,69 @@
 
 #include <VORNKel/VizNodeTypesUtil.h>
 
+// Defined here too, so that a host of the library can bind them by reference.
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_UNDEFINED;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_ROOT;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_GROUP;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_GEOMETRY;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_MESHES;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_MESH;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_WIRES;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_WIRE;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_POINTS;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_POINTSET;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_PMI;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_ZNT_CONSTRUCTED_GEOMETRY;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_NOTES;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_NOTE;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_FLAGNOTE;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_PLV;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_DATUMS;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_DATUM_SIMPLE;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_DATUM_TARGET;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_DATUM_UNKNOWN;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_DIMENSIONS;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_DIMENSION_BASIC;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_DIMENSION_LENGTH;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_DIMENSION_DISTANCE;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_DIMENSION_LINEAR;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_DIMENSION_ORIENTED_LINEAR;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_DIMENSION_DIAMETER;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_DIMENSION_RADIUS;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_DIMENSION_ANGLE;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_DIMENSION_ORIENTED_ANGLE;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_DIMENSION_COORDINATE_3D;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_DIMENSION_CHAMFER;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_DIMENSION_UNKNOWN;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_GEOMTOLS;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_GEOMTOL_STRAIGHTNESS;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_GEOMTOL_FLATNESS;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_GEOMTOL_CIRCULARITY;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_GEOMTOL_CYLINDRICITY;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_GEOMTOL_PROFILE_LINE;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_GEOMTOL_PROFILE_SURFACE;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_GEOMTOL_COMP_PROFILE_SURFACE;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_GEOMTOL_PATTERN_LOCATION;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_GEOMTOL_PARALLELISM;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_GEOMTOL_ANGULARITY;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_GEOMTOL_PERPENDICULARITY;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_GEOMTOL_POSITION;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_GEOMTOL_POSITION_LINE;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_GEOMTOL_POSITION_SURFACE;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_GEOMTOL_COMP_POSITION;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_GEOMTOL_TOLERANCE;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_GEOMTOL_CONCENTRICITY;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_GEOMTOL_SYMMETRY;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_GEOMTOL_RUNOUT_CIRCULAR;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_GEOMTOL_RUNOUT_TOTAL;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_GEOMTOL_NOTE_ONLY;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_GEOMTOL_UNKNOWN;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_ROUGHNESSES;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_ROUGHNESS;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_DRAWINGSHEET;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_ACTIVEDRAWINGSHEET;
+constexpr const char* VORNKelVizNodeTypesUtil::VORNKELVIZ_NODENAME_DRAWINGSHEETS;
+
 namespace {
 
 using Node = VORNVisualizationSceneGraphNode;

@@ -70,7 +70,7 @@ class VORNKEL_API VORNKelConverterMngr {
 
   VORNAssemblyExporter& GetSourceAssembly() const { return source_assembly_; }
 
-  /// AddPartDocumentToConvert, for the reference's component definition.
+  /// The body of AddPartDocumentToConvert, given the reference's component definition.
   VORNResult AddDefinitionToConvert(unsigned convert_id, const VORNIdentifier& definition,
                                     const VORNKelPolicy& policy);
   /// DoGetPartOptions, for the active representation.

@@ -8,9 +8,34 @@
 #include <utility>
 #include <vector>
 
+#include <VORNKel/Export.h>
 #include <VORNKel/Hash.h>
 
 namespace vornkel {
+
+/// How every table places its entries: how many slots it has, when it doubles them and where the
+/// probe for a key starts. HashSlotOrder follows the same rules.
+struct HashSlotRules {
+  static constexpr int kDefaultCapacity = 12;
+  static constexpr float kLoadFactor = 0.75f;
+
+  /// The slots of a table that takes `capacity` entries before it grows.
+  static std::size_t SlotsFor(int capacity) {
+    return static_cast<std::size_t>(std::max(capacity, 0) * (1.0 / kLoadFactor)) + 1;
+  }
+  /// Whether a table of `count` entries doubles its slots before it takes one more.
+  static bool MustGrow(int count, std::size_t slot_count) {
+    return static_cast<float>(count + 1) > static_cast<float>(slot_count) * kLoadFactor;
+  }
+  static std::size_t StartSlot(unsigned hash, std::size_t slot_count) {
+    return hash % static_cast<unsigned>(slot_count);
+  }
+};
+
+/// The order in which a table of the default size walks distinct keys that have these hashes and
+/// were added one after the other, as indices into `hashes`. Unlike filling a table, it stays fast
+/// however the hashes crowd together.
+VORNKEL_API std::vector<int> HashSlotOrder(const std::vector<unsigned>& hashes);
 
 /// The table behind VORNHashList, whose entries are keys, and VORNHashMap, whose entries are
 /// (key, value) pairs: open addressing with linear probing.
@@ -18,7 +43,7 @@ namespace vornkel {
 /// Walks run in slot order, which depends on the hashes, the slot count and the history of the
 /// table. Any insertion or removal invalidates iterators and pointers into it.
 template <class Key, class Entry>
-class HashTable {
+class HashTable : private HashSlotRules {
  protected:
   using Slots = std::vector<std::optional<Entry>>;
 
@@ -69,21 +94,33 @@ class HashTable {
   int GetSlotCount() const { return static_cast<int>(slots_.size()); }
   bool Contains(const Key& key) const { return FindSlot(key) != kNoSlot; }
 
-  /// Whether a table of `count` entries doubles its slots before it takes one more.
-  static bool MustGrow(int count, std::size_t slot_count) {
-    return static_cast<float>(count + 1) > static_cast<float>(slot_count) * kLoadFactor;
-  }
-
   /// False when the key is absent.
   bool Remove(const Key& key) {
     const int slot = FindSlot(key);
     if (slot == kNoSlot) return false;
-    slots_[slot].reset();
+    const auto removed = static_cast<std::size_t>(slot);
+    // Every other entry of the cluster around the slot is placed again: one after it may have
+    // probed past it, and one before it may sit away from the start that the functions give it
+    // now, since SetFunctions places nothing again. All are taken out before any is put back, so
+    // that none lands on a slot that is still to be emptied; the room for them is made first, so
+    // that a failure to allocate loses nothing.
+    std::size_t first = removed;
+    while (Before(first) != removed && slots_[Before(first)]) first = Before(first);
+    std::size_t size = 0;
+    for (std::size_t i = first; size < slots_.size() && (i == removed || slots_[i]); i = After(i)) {
+      ++size;
+    }
+    std::vector<Entry> cluster;
+    cluster.reserve(size - 1);
+    slots_[removed].reset();
     --count_;
-    // The rest of the cluster may have probed past this slot, so it is placed again.
-    for (std::size_t i = After(slot); slots_[i]; i = After(i)) {
-      Entry displaced = *std::exchange(slots_[i], std::nullopt);
-      Place(std::move(displaced));
+    for (std::size_t i = first; size-- > 0; i = After(i)) {
+      if (slots_[i]) cluster.push_back(*std::exchange(slots_[i], std::nullopt));
+    }
+    // As many entries as before, or fewer, so the table need not grow. An entry that now equals
+    // one placed before it is dropped, as an addition of it would be refused.
+    for (Entry& entry : cluster) {
+      if (!Place(std::move(entry))) --count_;
     }
     return true;
   }
@@ -152,13 +189,6 @@ class HashTable {
   }
 
  private:
-  static constexpr int kDefaultCapacity = 12;
-  static constexpr float kLoadFactor = 0.75f;
-
-  static std::size_t SlotsFor(int capacity) {
-    return static_cast<std::size_t>(std::max(capacity, 0) * (1.0 / kLoadFactor)) + 1;
-  }
-
   static const Key& KeyOf(const Entry& entry) {
     if constexpr (std::is_same_v<Entry, Key>) {
       return entry;
@@ -168,10 +198,11 @@ class HashTable {
   }
 
   std::size_t After(std::size_t slot) const { return slot + 1 < slots_.size() ? slot + 1 : 0; }
+  std::size_t Before(std::size_t slot) const { return (slot > 0 ? slot : slots_.size()) - 1; }
 
   // The slot that holds `key`, or else the free slot where it belongs.
   std::size_t Probe(const Key& key) const {
-    std::size_t slot = GetHashCode(key) % static_cast<unsigned>(slots_.size());
+    std::size_t slot = StartSlot(GetHashCode(key), slots_.size());
     while (slots_[slot] && !CheckEqual(KeyOf(*slots_[slot]), key)) slot = After(slot);
     return slot;
   }

@@ -56,10 +56,21 @@ class VORNKEL_API MfgLinkedData : public VORNUseCounted {
   /// Null until the store has been given one.
   VORNKelBRepContainer* GetImportedBrepContainer() const { return container_.get(); }
 
+  /// How often, in this process, a setter view has given something another container. A store or
+  /// a pattern that hands out the container that it handed out before need only visit what it
+  /// made since, unless this count has moved in between.
+  static unsigned GetContainerChanges();
+
+  /// How a store or a pattern hands its container to what it holds. It leaves the count alone.
+  friend void AttachContainer(MfgLinkedData& data, VORNKelBRepContainer* container) {
+    data.container_ = container;
+  }
+
  protected:
   MfgLinkedData() = default;
 
-  void SetContainer(VORNKelBRepContainer* container) { container_ = container; }
+  /// For the setter views.
+  void SetContainer(VORNKelBRepContainer* container);
   VORNKelEntityPIDIter Iterate(const MfgPIDs& ids) const {
     return VORNKelEntityPIDIter(ids, container_.get());
   }

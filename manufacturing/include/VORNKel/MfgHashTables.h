@@ -28,10 +28,6 @@ class VORNKEL_API VORNKelMfgPersistentIDHashList {
 
 namespace vornkel {
 
-/// The order in which a `VORNHashMap` lists distinct keys that have these hashes and were added one
-/// after the other, as indices into `hashes`. Stays fast however the hashes crowd together.
-VORNKEL_API std::vector<int> HashSlotOrder(const std::vector<unsigned>& hashes);
-
 /// Pattern instances by key. The map holds a reference on each; a copy shares them.
 ///
 /// It only takes its order from a `VORNHashMap`. The hashes of a grid's index pairs lie side by

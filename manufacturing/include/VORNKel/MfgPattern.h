@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <VORNKel/MfgBase.h>
 #include <VORNKel/MfgHashTables.h>
@@ -32,15 +33,21 @@ class VORNKEL_API VORNKelMfgPatternData : public vornkel::MfgLinkedData {
   void SetBRepInstances(const Map& map) const {
     VORNKelBRepContainer* container = GetImportedBrepContainer();
     if (!container) return;
-    for (auto* instance : map.GetPatternInstances()) {
-      VORNKelMfgPatternInstance(*instance).SetImportedBrepContainer(container);
-    }
+    for (auto* instance : map.GetPatternInstances()) AttachContainer(*instance, container);
+  }
+
+  /// For the adders: a new instance has no container until the pattern's is handed out again.
+  void NoteNewInstance(VORNKelMfgPatternInstanceData& instance) {
+    unattached_.push_back(&instance);
   }
 
  private:
   friend class VORNKelMfgPattern;
 
   std::optional<VORNString> name_;
+  // Made since the container was last handed out. Held by the sets.
+  std::vector<VORNKelMfgPatternInstanceData*> unattached_;
+  unsigned attached_changes_ = 0;  // MfgLinkedData::GetContainerChanges() when it was.
 };
 
 class VORNKEL_API VORNKelMfgPattern : public vornkel::MfgView<VORNKelMfgPatternData> {
@@ -48,7 +55,9 @@ class VORNKEL_API VORNKelMfgPattern : public vornkel::MfgView<VORNKelMfgPatternD
   using MfgView::MfgView;
 
   bool SetPatternName(const VORNString& name) { return Set(data().name_, name); }
-  /// Null leaves the instances with the container that they have.
+  /// Also hands `container`, unless it is null, to every instance. Given the same one again, it
+  /// visits only the instances that were made since, unless a setter view has given some
+  /// instance a container of its own in between.
   void SetImportedBrepContainer(VORNKelBRepContainer* container);
 };
 
@@ -157,8 +166,7 @@ class MfgIndexedPattern : public MfgView<T> {
     if (auto* present = map.Find({i, j})) return static_cast<Instance&>(*present);
     const auto instance = VORNMakeHolder<Instance>();
     VORNKelMfgPatternInstanceIndex(*instance).SetInstanceIndex(i, j);
-    VORNKelMfgPatternInstance(*instance).SetImportedBrepContainer(
-        data().GetImportedBrepContainer());
+    data().NoteNewInstance(*instance);
     map.Add({i, j}, instance);
     added = true;
     return *instance;

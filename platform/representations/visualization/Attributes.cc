@@ -1,5 +1,8 @@
 #include <VORNVisualizationRep/Attributes.h>
 
+// Defined here too, so that a host of the library can bind them by reference.
+constexpr unsigned short VORNVisualizationColor::VORN_VIS_COLOR_UNDEFINED;
+
 namespace {
 
 /// A copy of `part`. One of a foreign class cannot be changed through this library, and is shared.

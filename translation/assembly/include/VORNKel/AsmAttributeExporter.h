@@ -4,7 +4,8 @@
 #include <VORNKel/MiscOutputAttributeExporter.h>
 
 /// Answers a writer for the attributes of an assembly in memory: colour, visibility and suppression
-/// of instances, and the user properties of sub-assemblies. A query about anything else fails.
+/// of instances, and the user properties of sub-assemblies; and, as its base does, for the misc
+/// data that is written with them.
 class VORNKEL_API VORNKelAsmAttributeExporter : public vornkel::MiscOutputAttributeExporter {
  public:
   /// An instance without alpha gives -1 as the fourth channel, also when the answer is a failure.
@@ -15,23 +16,4 @@ class VORNKEL_API VORNKelAsmAttributeExporter : public vornkel::MiscOutputAttrib
   VORNResult GetNumberOfUserProperties(const VORNIdentifier& entity, int& count) override;
   VORNResult GetIthUserProperties(int index, const VORNIdentifier& entity,
                                   VORNIdentifier& list) override;
-  VORNResult GetNumberOfUserProperty(const VORNIdentifier& list, int& count) override;
-  VORNResult GetUserPropertyAt(const VORNIdentifier& list, int index, VORNString& name,
-                               VORNString& value, int& type) override;
-
-  // An assembly in memory has none of these attributes.
-  using VORNAttributeExporter::GetId;
-  using VORNAttributeExporter::GetMaterialProperties;
-  VORNResult GetId(const VORNIdentifier&, int&) { return VORNResult::NotHandled; }
-  VORNResult GetCurrentState(const VORNIdentifier&, int&) { return VORNResult::NotHandled; }
-  VORNResult GetLineWeight(const VORNIdentifier&, double&) { return VORNResult::NotHandled; }
-  VORNResult GetFillPattern(const VORNIdentifier&, int&) { return VORNResult::NotHandled; }
-  VORNResult GetPenPattern(const VORNIdentifier&, int&) { return VORNResult::NotHandled; }
-  VORNResult GetOverlapControl(const VORNIdentifier&, int&) { return VORNResult::NotHandled; }
-  VORNResult GetMaterialProperties(const VORNIdentifier&, VORNString&) {
-    return VORNResult::NotHandled;
-  }
-  VORNResult GetPlaneUnboundedness(const VORNIdentifier&, bool&) { return VORNResult::NotHandled; }
-  VORNResult GetAlias(const VORNIdentifier&, VORNString&) { return VORNResult::NotHandled; }
-  VORNResult ReleaseAlias(const VORNIdentifier&) { return VORNResult::NotHandled; }
 };
