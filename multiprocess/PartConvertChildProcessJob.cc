@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <new>
 #include <string>
 
@@ -134,8 +136,18 @@ Job::~VORNKelPartConvertChildProcessJob() {
 }
 
 bool Job::MustBeConvertedInParent() const {
+  if (HasTimedOut()) return false;
   return !HasRun() || (output_.error_type == ImportErrorType_t::Exception &&
                        output_.error.GetErrorId() == kConvertInParentError);
+}
+
+VORNResult Job::GetTimeOutFailure() const {
+  if (!HasTimedOut()) return VORNResult::Success;
+  const std::chrono::duration<double> limit = GetExceededTimeLimit();
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%g", limit.count());
+  return {VORNResult::Failure, VORNString("The child process took longer than the deadline of ") +
+                                   seconds + " seconds (KEL_MPROC_JOB_TIMEOUT) and was stopped"};
 }
 
 void Job::AppendToAssemblyLog(const VORNString& child_log) const {

@@ -169,7 +169,8 @@ class ChildProcessTest : public EndToEndTest {
 
   /// Runs the batch in one child, as a spooler does, with `fault` in the job at `index`.
   std::vector<Delivery> SpoolWith(Batch& batch, std::size_t index, Fault fault,
-                                  const VORNString& path = {}) {
+                                  const VORNString& path = {},
+                                  std::chrono::milliseconds time_limit = {}) {
     constexpr auto kType = VORNProcessPool::ChildProcessType::QMX;
     std::vector<std::unique_ptr<FaultyJob>> jobs;
     Batch::JobMetaData_t record;
@@ -180,6 +181,7 @@ class ChildProcessTest : public EndToEndTest {
 
     const std::unique_ptr<VORNProcessPool> pool(VORNProcessPool::CreateVORNProcessPool());
     EXPECT_TRUE(pool->Start(kType, 1));
+    pool->SetJobTimeLimit(time_limit);
     for (const auto& job : jobs) pool->Submit(job.get());
 
     std::vector<Delivery> deliveries;
@@ -390,6 +392,40 @@ TEST_F(ChildProcessTest, AChildsWordThatItConvertedAPartIsNotEnough) {
     EXPECT_FALSE(deliveries.at(1).from_child);
     ExpectSameAsInProcess(path, {}, deliveries);
     EXPECT_THAT(TakeReports(), IsEmpty()) << "fault " << static_cast<int>(fault);
+  }
+}
+
+TEST_F(ChildProcessTest, AStuckChildCostsItsPartWithoutHangingTheHost) {
+  with_scenes_ = true;
+  const VORNString path = WriteAssembly({"a", "b", "c", "d"});
+  const auto deliveries =
+      SpoolWith(MakeBatch(Import(path)), 1, Fault::StopsDuringTheJob, {}, std::chrono::seconds(1));
+  // The part is not converted here either, where it would hang the host instead.
+  EXPECT_THAT(Texts(deliveries), UnorderedElementsAre("a", "nothing", "c", "d"));
+  for (const Delivery& delivery : deliveries) EXPECT_EQ(!delivery.scene, !delivery.part);
+
+  const auto reports = TakeReports();
+  ASSERT_THAT(reports, ElementsAre(VORNResult::Failure, VORNResult::Failure));
+  for (const VORNResult& report : reports) {
+    EXPECT_THAT(report.GetMessage().str(),
+                testing::AllOf(HasSubstr("b.vkel"), HasSubstr("deadline of 1 seconds")));
+  }
+}
+
+// CTest runs this one with a deadline of a second, and with children that never wake up.
+TEST_F(ChildProcessTest, TheDeadlineIsTakenFromTheEnvironment) {
+  int seconds = 0;
+  if (VORNEnvironment::GetVariable("KEL_MPROC_JOB_TIMEOUT", seconds).IsFailure()) {
+    GTEST_SKIP() << "needs a short deadline";
+  }
+  const ScopedVariable asleep("KEL_Q9_CHILD_SLEEP_WHEN_START", "1");
+  EXPECT_THAT(Texts(Spool(MakeBatch(Import(WriteAssembly({"a", "b", "c"}))))),
+              ElementsAre("nothing", "nothing", "nothing"));
+  const auto reports = TakeReports();
+  ASSERT_THAT(reports, SizeIs(3));
+  const std::string deadline = "deadline of " + std::to_string(seconds) + " seconds";
+  for (const VORNResult& report : reports) {
+    EXPECT_THAT(report.GetMessage().str(), HasSubstr(deadline));
   }
 }
 

@@ -62,8 +62,12 @@ class VORNKEL_API VORNKelPartConvertChildProcessJob : public VORNProcessJob {
   VORNKelVizImportResultImpl* GetPartVizImportResult() const { return output_.scene.get(); }
   /// Leaves that result to the caller, who has taken it over.
   void ClearPartVisImportResult() { static_cast<void>(output_.scene.release()); }
-  /// Whether no child converted the part, and none failed in a way that the parent would too.
+  /// Whether no child converted the part, and none failed in a way that the parent would too. A
+  /// job that timed out is not converted here either, since it would hang this process instead.
   bool MustBeConvertedInParent() const;
+  /// The failure of a part whose job timed out, to be reported with the part's name; success for
+  /// any other job.
+  VORNResult GetTimeOutFailure() const;
 
   /// Merges one of the child's logs into the assembly's, and deletes it, if the caller's policy
   /// asked for one log. The path is the child's word, so nothing is touched but a log with a
