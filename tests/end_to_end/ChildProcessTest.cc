@@ -674,7 +674,7 @@ TEST_F(ChildProcessTest, ASpoolerThatEndsEarlyLeavesNothingBehind) {
     EXPECT_THAT(TakeAll(spooler), IsEmpty());
     spooler.InitiateConversion();
     spooler.InitiateConversion();
-    EXPECT_THAT(temporary_.List(), SizeIs(3));
+    EXPECT_THAT(temporary_.List(), SizeIs(1));
     EXPECT_THAT(Texts(TakeAll(spooler)), UnorderedElementsAre("a", "b", "c"));
     spooler.InitiateConversion();
     EXPECT_TRUE(first.GetImpl()->WasSpoolerExUsed());
