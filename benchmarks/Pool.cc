@@ -8,10 +8,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
@@ -86,20 +86,24 @@ double SecondsInProcess(Host& host, const VORNString& assembly) {
 double SecondsThroughChildren(Host& host, const VORNString& assembly, int processes) {
   VORNKelInputProductStructure product;
   host.Import(assembly, product);
-  Spool spool(host, product, processes);
-  return Seconds([&] { spool.ImportAll(); });
+  auto spool = std::make_unique<Spool>(host, product, processes);
+  return Seconds([&] {
+    spool->ImportAll();
+    spool.reset();
+  });
 }
 
 /// The processor time of the parent, for each part that it spools and imports.
 double MicrosecondsOfTheParentForEachJob() {
   Host host;
   const VORNString assembly = host.WritePartFiles(kSmallParts, ManyFaces(1));
-  double best = BestOf(kRounds, [&] {
+  const double best = BestOf(kRounds, [&] {
     VORNKelInputProductStructure product;
     host.Import(assembly, product);
-    Spool spool(host, product, 4);
+    auto spool = std::make_unique<Spool>(host, product, 4);
     const double before = CpuSecondsOfThisProcess();
-    spool.ImportAll();
+    spool->ImportAll();
+    spool.reset();  // The jobs leave their files behind for the parent to remove.
     return CpuSecondsOfThisProcess() - before;
   });
   return 1e6 * best / kSmallParts;
@@ -111,7 +115,6 @@ double SpeedUpOnSmallParts() {
   const auto [here, pooled] =
       Interleaved([&] { return SecondsInProcess(host, assembly); },
                   [&] { return SecondsThroughChildren(host, assembly, 4); });
-  std::fprintf(stderr, "here %.3f pooled %.3f\n", here, pooled);
   return here / pooled;
 }
 
