@@ -133,7 +133,7 @@ void ProcessPool::Submit(VORNProcessJob* job) {
   job->has_run_ = false;
   job->exceeded_time_limit_ = {};
   waiting_.push_back(job);
-  Exchange();
+  // Only sends: a caller submits many jobs in a row, and the replies are read while it waits.
   HandOutJobs();
 }
 
