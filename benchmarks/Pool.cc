@@ -6,14 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <functional>
-#include <limits>
 #include <memory>
 #include <new>
-#include <utility>
 #include <vector>
 
 #include "benchmarks/Figures.h"
@@ -26,19 +22,6 @@ constexpr int kSmallParts = 2'000;
 constexpr int kSlowParts = 256;
 constexpr double kLeastSecondsForAPart = 0.020;
 constexpr int kRounds = 5;
-
-/// The least measurement of each side over rounds in which the two take turns to go first, so that
-/// both meet the same moods of the machine.
-std::pair<double, double> Interleaved(const std::function<double()>& first,
-                                      const std::function<double()>& second) {
-  double best_first = std::numeric_limits<double>::infinity(), best_second = best_first;
-  for (int round = 0; round < kRounds; ++round) {
-    if (round % 2 == 1) best_second = std::min(best_second, second());
-    best_first = std::min(best_first, first());
-    if (round % 2 == 0) best_second = std::min(best_second, second());
-  }
-  return {best_first, best_second};
-}
 
 double CpuSecondsOfThisProcess() {
   rusage usage{};
@@ -112,10 +95,9 @@ double MicrosecondsOfTheParentForEachJob() {
 double SpeedUpOnSmallParts() {
   Host host;
   const VORNString assembly = host.WritePartFiles(kSmallParts, ManyFaces(1));
-  const auto [here, pooled] =
-      Interleaved([&] { return SecondsInProcess(host, assembly); },
-                  [&] { return SecondsThroughChildren(host, assembly, 4); });
-  return here / pooled;
+  return PairedRatio(
+      kRounds, [&] { return SecondsInProcess(host, assembly); },
+      [&] { return SecondsThroughChildren(host, assembly, 4); });
 }
 
 /// Processes forked from this one, which take the parts in turn from one counter that they share.
@@ -151,10 +133,9 @@ double SecondsOfIndependentProcesses(Host& host, int processes) {
 double PercentOfIndependentThroughput(int processes) {
   Host host;
   const VORNString assembly = host.WritePartFiles(kSlowParts, SlowEnoughPart(host));
-  const auto [independent, pooled] =
-      Interleaved([&] { return SecondsOfIndependentProcesses(host, processes); },
-                  [&] { return SecondsThroughChildren(host, assembly, processes); });
-  return 100 * independent / pooled;
+  return 100 * PairedRatio(
+                   kRounds, [&] { return SecondsOfIndependentProcesses(host, processes); },
+                   [&] { return SecondsThroughChildren(host, assembly, processes); });
 }
 
 }  // namespace
