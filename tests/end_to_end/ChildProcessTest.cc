@@ -107,13 +107,13 @@ std::vector<int> RunningChildren() {
   return running;
 }
 
-bool Kill(int pid) {
 #ifdef SIGKILL
-  return kill(pid, SIGKILL) == 0;
+constexpr bool kCanKill = true;
+bool Kill(int pid) { return kill(pid, SIGKILL) == 0; }
 #else
-  return pid < 0;
+constexpr bool kCanKill = false;
+bool Kill(int) { return false; }
 #endif
-}
 
 /// The member "bodies", with one body of that name.
 std::string Body(const std::string& name) {
@@ -465,7 +465,9 @@ TEST_F(ChildProcessTest, TheDeadlineIsTakenFromTheEnvironment) {
 // A hundred parts, with children killed at random and one that stops. A child's death costs only
 // the time to convert its part here, and the stop costs that one part.
 TEST_F(ChildProcessTest, ASoakOfKillsAndAStopChangesNothingButTheStoppedPart) {
-  if (!std::filesystem::exists("/proc/self/task")) GTEST_SKIP() << "finds the children in /proc";
+  if (!kCanKill || !std::filesystem::exists("/proc/self/task")) {
+    GTEST_SKIP() << "finds the children in /proc, and kills them";
+  }
   with_scenes_ = true;
   std::vector<std::string> names;
   for (int i = 0; i < 100; ++i) names.push_back("part" + std::to_string(i));
