@@ -500,22 +500,24 @@ TEST_F(ChildProcessTest, ASoakOfKillsAndAStopChangesNothingButTheStoppedPart) {
 
   // Before the stop a kill could take the stopped job's child before it begins that job, which
   // would then be converted here.
+  // Kills keep pace with the parts that arrive, however fast the children are.
   bool has_stopped = false;
   int kills = 0;
   std::vector<Delivery> deliveries;
   std::uniform_int_distribution<int> pause(2, 40);
+  std::bernoulli_distribution kill_now(1.0 / 3);
   for (WaitResult result = WaitResult::TimedOut; result != WaitResult::NothingLeft;) {
     VORNProcessJob* next = nullptr;
     result = pool->WaitForNextJob(next, pause(random));
-    if (result == WaitResult::JobFinished) {
-      auto* job = static_cast<Job*>(next);
-      record = job->GetMetaData();
-      record.reference->TurnToChildJob(job);
-      deliveries.push_back(Take(VORNKelInputPSReference(record.reference), *record.policy));
-    }
+    if (result != WaitResult::JobFinished) continue;
+    auto* job = static_cast<Job*>(next);
+    record = job->GetMetaData();
+    record.reference->TurnToChildJob(job);
+    deliveries.push_back(Take(VORNKelInputPSReference(record.reference), *record.policy));
+
     const std::vector<int> children = RunningChildren();
     has_stopped = has_stopped || children.size() < 4 || stopped.HasTimedOut();
-    if (has_stopped && !children.empty()) {
+    if (has_stopped && !children.empty() && kill_now(random)) {
       const int victim =
           children[std::uniform_int_distribution<std::size_t>(0, children.size() - 1)(random)];
       kills += Kill(victim);
