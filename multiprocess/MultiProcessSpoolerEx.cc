@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 
 #include <VORNAssemblyRep/AssemblyExporter.h>
 #include <VORNBase/Environment.h>
@@ -14,6 +15,16 @@ using ChildProcessType = VORNProcessPool::ChildProcessType;
 using WaitResult = VORNProcessPool::WaitResult_t;
 
 const bool kForceParallel = VORNEnvironment::IsSwitchedOn("KEL_FORCE_MPROC_PARALLEL");
+
+/// How long a child may take over one part before it is given up as stuck.
+std::chrono::seconds ReadJobTimeLimit() {
+  constexpr std::chrono::minutes kDefault(30);
+  int seconds = 0;
+  const bool is_set = VORNEnvironment::GetVariable("KEL_MPROC_JOB_TIMEOUT", seconds).IsSuccess();
+  return is_set && seconds > 0 ? std::chrono::seconds(seconds) : kDefault;
+}
+
+const std::chrono::seconds kJobTimeLimit = ReadJobTimeLimit();
 
 ChildProcessType ChildTypeFor(Batch::Destination_t destination) {
   switch (destination) {
@@ -41,6 +52,7 @@ VORNKelMultiProcessSpoolerEx::~VORNKelMultiProcessSpoolerEx() = default;
 bool VORNKelMultiProcessSpoolerEx::InitiateConversion() {
   VORNMProcSystemBase::AllowNonWindowsPlatform();
   pool_.reset(VORNProcessPool::CreateVORNProcessPool());
+  pool_->SetJobTimeLimit(kJobTimeLimit);
   serial_jobs_.clear();
   parallel_jobs_.clear();
   next_serial_job_ = 0;

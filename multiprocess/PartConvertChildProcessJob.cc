@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <mutex>
 #include <new>
 #include <string>
 
 #include <VORNAssemblyRep/AssemblyExporter.h>
 #include <VORNBase/MProcSystemBase.h>
 #include <VORNBase/TemporaryFile.h>
+#include <VORNBase/Uuid.h>
 #include <VORNKel/InputPSReferenceImpl.h>
 #include <VORNKel/InputProductStructureImpl.h>
 #include <VORNKel/PartConvertChildProcessJob.h>
@@ -42,12 +47,11 @@ bool Requests(const VORNKelMultiProcessBatchDefinition& batch, Rep rep) {
   return std::find(reps.begin(), reps.end(), rep) != reps.end();
 }
 
-/// Empty when it cannot be made.
-VORNString CreateTempDir() {
+/// The name of the next job's output file.
+VORNString NextOutputName() {
   static std::atomic<unsigned> counter = 0;
-  return VORNTemporaryDirectory::CreateAndGetPath(
-      "MPJob_" + std::to_string(VORNMProcSystemBase::GetProcessID()) + "_" +
-      std::to_string(++counter));
+  return "MPJob_" + std::to_string(VORNMProcSystemBase::GetProcessID()) + "_" +
+         std::to_string(++counter);
 }
 
 /// The part's own file; for a part that has none, that of the assembly.
@@ -83,6 +87,41 @@ bool IsGeneratedLog(const VORNKelPolicy& policy, const VORNString& path) {
 }
 
 }  // namespace
+
+/// A directory for the jobs' output files, private to this user and with a name that nobody can
+/// guess, so that nobody else can put or swap a file there. It is made for the first job, and
+/// removed with the last one: one directory for a batch, rather than one for each job, which cost
+/// the parent more than anything else that it does for a small part.
+class Job::Directory {
+ public:
+  /// Null when it cannot be made.
+  static std::shared_ptr<const Directory> Share() {
+    static std::mutex mutex;
+    static std::weak_ptr<const Directory> current;
+    const std::lock_guard lock(mutex);
+    std::shared_ptr<const Directory> directory = current.lock();
+    if (directory) return directory;
+
+    const VORNString uuid = VORNCreateUuid();
+    if (uuid.empty()) return nullptr;
+    VORNString path = VORNTemporaryDirectory::CreateAndGetPath(
+        "MPJobs_" + std::to_string(VORNMProcSystemBase::GetProcessID()) + "_" + uuid.str());
+    if (path.empty()) return nullptr;
+    directory = std::make_shared<const Directory>(std::move(path));
+    current = directory;
+    return directory;
+  }
+
+  explicit Directory(VORNString path) : path_(std::move(path)) {}
+  ~Directory() { VORNTemporaryDirectory::Remove(path_); }
+  Directory(const Directory&) = delete;
+  Directory& operator=(const Directory&) = delete;
+
+  VORNString PathOf(const VORNString& name) const { return (VORNFilePath(path_) + name).GetPath(); }
+
+ private:
+  VORNString path_;
+};
 
 VORNIPCOutStream& operator<<(VORNIPCOutStream& out, const VORNException& error) {
   return vornkel::WriteRecord(
@@ -122,20 +161,28 @@ Job::VORNKelPartConvertChildProcessJob(VORNKelMultiProcessSpoolerEx*,
   }
   input_.source_file = GetSourceFileName(record, exporter);
 
-  temporary_directory_ = CreateTempDir();
-  if (!temporary_directory_.empty()) {
-    input_.output_file = (VORNFilePath(temporary_directory_) + "TemporaryOutputFile").GetPath();
-  }
+  directory_ = Directory::Share();
+  if (directory_) input_.output_file = directory_->PathOf(NextOutputName());
 }
 
 Job::~VORNKelPartConvertChildProcessJob() {
-  VORNTemporaryDirectory::Remove(temporary_directory_);
+  if (directory_) VORNFilePath(input_.output_file).RemoveFile();
   if (reference_ && reference_->GetChildJob() == this) reference_->SetChildJob(nullptr);
 }
 
 bool Job::MustBeConvertedInParent() const {
+  if (HasTimedOut()) return false;
   return !HasRun() || (output_.error_type == ImportErrorType_t::Exception &&
                        output_.error.GetErrorId() == kConvertInParentError);
+}
+
+VORNResult Job::GetTimeOutFailure() const {
+  if (!HasTimedOut()) return VORNResult::Success;
+  const std::chrono::duration<double> limit = GetExceededTimeLimit();
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%g", limit.count());
+  return {VORNResult::Failure, VORNString("The child process took longer than the deadline of ") +
+                                   seconds + " seconds (KEL_MPROC_JOB_TIMEOUT) and was stopped"};
 }
 
 void Job::AppendToAssemblyLog(const VORNString& child_log) const {
@@ -190,9 +237,10 @@ void Job::StreamFromChildOutputArgs(VORNIPCInStream& stream) {
     if (ReadRecord<bool>(stream)) {
       output_.part = new VORNKelPartImportResult;
       stream >> output_.brep_file_name >> *output_.part;
+      // The child writes only where it was told; a reply that names another file is not believed.
       const VORNString& file = output_.brep_file_name;
-      if (!file.empty() && NameWithin(temporary_directory_, file).empty()) {
-        VORNIPCInStream::Refuse("The output file lies outside the job's directory.");
+      if (!file.empty() && (!directory_ || file != input_.output_file)) {
+        VORNIPCInStream::Refuse("The output file is not the job's own.");
       }
     }
     if (ReadRecord<bool>(stream)) {

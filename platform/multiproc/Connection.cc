@@ -59,6 +59,7 @@ bool Connection::Fill(std::span<std::byte> buffer, std::size_t& filled) {
     if (!arrived) is_broken_ = true;
     if (arrived.value_or(0) == 0) return false;
     filled += *arrived;
+    bytes_received_ += *arrived;
   }
   return true;
 }

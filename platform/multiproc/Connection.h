@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -33,12 +34,16 @@ class Connection {
   /// True once the child has closed its end or sent something that is no message.
   bool IsBroken() const { return is_broken_; }
 
+  /// All that has arrived, whole messages or not.
+  std::uint64_t GetBytesReceived() const { return bytes_received_; }
+
  private:
   /// Reads into `buffer` from `filled` on; true when it is full.
   bool Fill(std::span<std::byte> buffer, std::size_t& filled);
 
   std::unique_ptr<os::ChildProcess> process_;
   bool is_broken_ = false;
+  std::uint64_t bytes_received_ = 0;
 
   std::vector<std::byte> outbox_;
   std::size_t sent_ = 0;

@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <list>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -20,12 +22,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using Deadline = std::optional<Clock::time_point>;
+using Milliseconds = std::chrono::milliseconds;
 
+// Also the time that each child has to say that it is ready.
 constexpr std::chrono::seconds kTimeToStart(60);
 constexpr std::chrono::seconds kTimeToShutDown(10);
 
 struct Child {
-  explicit Child(std::unique_ptr<os::ChildProcess> process) : connection(std::move(process)) {}
+  explicit Child(std::unique_ptr<os::ChildProcess> process)
+      : connection(std::move(process)), heard_from(Clock::now()) {}
 
   /// Whether losing the child costs the first of its jobs. A child that never started any takes one
   /// with it too: otherwise a pool whose children cannot start would replace them for ever.
@@ -33,6 +38,9 @@ struct Child {
 
   Connection connection;
   std::deque<VORNProcessJob*> jobs;  // Sent and not answered: the current one, and the next.
+  // Its start, its last bytes, or the time when it was given work while idle. Time limits count
+  // from here, so that a job waits behind another, or a reply arrives slowly, without penalty.
+  Clock::time_point heard_from;
   bool is_ready = false;
   bool is_running_job = false;
   bool has_started_a_job = false;
@@ -49,6 +57,7 @@ class ProcessPool final : public VORNProcessPool {
   bool HasOutstandingJobs() const override;
   void Submit(VORNProcessJob* job) override;
   WaitResult_t WaitForNextJob(VORNProcessJob*& job, int timeout_milliseconds) override;
+  void SetJobTimeLimit(Milliseconds limit) override { time_limit_ = limit; }
 
  private:
   bool AddChild();
@@ -59,6 +68,10 @@ class ProcessPool final : public VORNProcessPool {
   bool Accept(Child& child, const Message& message);
   static bool ReadReply(VORNProcessJob& job, std::span<const std::byte> reply);
   void TakeJobsFromLost(Child& child);
+  /// When the child should have given a sign of life, if it owes one.
+  Deadline DeadlineOf(const Child& child) const;
+  /// Kills the children that are past their deadline.
+  void EndOverdueChildren();
 
   void HandOutJobs();
   Child* ChooseChild();
@@ -70,6 +83,7 @@ class ProcessPool final : public VORNProcessPool {
 
   ChildProcessType type_{};
   std::size_t size_ = 0;  // The number of children to keep; 0 while the pool is not running.
+  Milliseconds time_limit_{0};
   std::list<Child> children_;
 
   // An outstanding job is in one of these two, or with one child.
@@ -117,8 +131,9 @@ bool ProcessPool::HasOutstandingJobs() const {
 void ProcessPool::Submit(VORNProcessJob* job) {
   if (!job) return;
   job->has_run_ = false;
+  job->exceeded_time_limit_ = {};
   waiting_.push_back(job);
-  Exchange();
+  // Only sends: a caller submits many jobs in a row, and the replies are read while it waits.
   HandOutJobs();
 }
 
@@ -160,13 +175,20 @@ void ProcessPool::Exchange() {
       child = children_.erase(child);
     }
   }
+  EndOverdueChildren();
 }
 
 bool ProcessPool::ExchangeWith(Child& child) {
   child.connection.Flush();
+  const std::uint64_t heard = child.connection.GetBytesReceived();
+  const auto signs_of_life = [&] {
+    if (child.connection.GetBytesReceived() != heard) child.heard_from = Clock::now();
+  };
   while (const std::optional<Message> message = child.connection.Receive()) {
+    signs_of_life();
     if (!Accept(child, *message)) return false;
   }
+  signs_of_life();
   return !child.connection.IsBroken();
 }
 
@@ -210,6 +232,34 @@ void ProcessPool::TakeJobsFromLost(Child& child) {
   waiting_.insert(waiting_.begin(), child.jobs.begin(), child.jobs.end());
 }
 
+Deadline ProcessPool::DeadlineOf(const Child& child) const {
+  if (!child.is_ready) return child.heard_from + kTimeToStart;
+  if (child.jobs.empty() || time_limit_.count() <= 0) return std::nullopt;
+  return child.heard_from + time_limit_;
+}
+
+void ProcessPool::EndOverdueChildren() {
+  const Clock::time_point now = Clock::now();
+  for (auto child = children_.begin(); child != children_.end();) {
+    const Deadline deadline = DeadlineOf(*child);
+    if (!deadline || now < *deadline) {
+      ++child;
+      continue;
+    }
+    // Only a job that the child has begun is to blame; a child that hangs before it costs a job as
+    // one that dies does.
+    if (child->is_ready && child->is_running_job) {
+      VORNProcessJob* job = child->jobs.front();
+      child->jobs.pop_front();
+      child->is_running_job = false;
+      job->exceeded_time_limit_ = time_limit_;
+      finished_.push_back(job);
+    }
+    TakeJobsFromLost(*child);
+    child = children_.erase(child);
+  }
+}
+
 void ProcessPool::HandOutJobs() {
   while (!waiting_.empty()) {
     Child* child = ChooseChild();
@@ -243,6 +293,7 @@ void ProcessPool::SendNextJob(Child& child) {
     finished_.push_back(job);
     return;
   }
+  if (child.jobs.empty()) child.heard_from = Clock::now();
   child.jobs.push_back(job);
   child.connection.Send(MessageKind::Job, request.GetBytes());
 }
@@ -253,11 +304,16 @@ void ProcessPool::GiveUpWaitingJobs() {
 }
 
 bool ProcessPool::Wait(const Deadline& deadline) const {
-  std::optional<std::chrono::milliseconds> timeout;
-  if (deadline) {
-    timeout = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
-    if (timeout->count() <= 0) return false;
+  const Clock::time_point now = Clock::now();
+  if (deadline && *deadline <= now) return false;
+  // A child's deadline ends the wait too, so that the caller's next exchange can end the child.
+  Deadline wake = deadline;
+  for (const Child& child : children_) {
+    const Deadline child_deadline = DeadlineOf(child);
+    if (child_deadline && (!wake || *child_deadline < *wake)) wake = child_deadline;
   }
+  std::optional<Milliseconds> timeout;
+  if (wake) timeout = std::max(Milliseconds(0), std::chrono::ceil<Milliseconds>(*wake - now));
   std::vector<os::ChildProcess*> processes;
   for (const Child& child : children_) processes.push_back(child.connection.GetProcess());
   os::ChildProcess::WaitForAny(processes, timeout);

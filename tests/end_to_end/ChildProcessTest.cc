@@ -1,13 +1,19 @@
 // Parts that are converted ahead of their import: by real child processes, or by the converter
 // manager.
 
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <VORNBase/Environment.h>
+#include <VORNBase/MProcSystemBase.h>
 #include <VORNKel/EntityDataImpl.h>
 #include <VORNKel/InputPSReferenceImpl.h>
 #include <VORNKel/InputProductStructureImpl.h>
@@ -87,6 +93,27 @@ Scene ImportScene(const VORNKelInputPSReference& part, const VORNKelPolicy& poli
   VORNKelPartDocument document = part.GetDocument();
   return modeler::VisualizationImporter().ImportWithPolicy(policy, document);
 }
+
+/// The children of this process that are not stopped. Empty where /proc does not tell.
+std::vector<int> RunningChildren() {
+  const std::string task = "/proc/self/task/" + std::to_string(VORNMProcSystemBase::GetProcessID());
+  std::ifstream list(task + "/children");
+  std::vector<int> running;
+  for (int pid = 0; list >> pid;) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string number, name, state;
+    if (stat >> number >> name >> state && state != "T") running.push_back(pid);
+  }
+  return running;
+}
+
+#ifdef SIGKILL
+constexpr bool kCanKill = true;
+bool Kill(int pid) { return kill(pid, SIGKILL) == 0; }
+#else
+constexpr bool kCanKill = false;
+bool Kill(int) { return false; }
+#endif
 
 /// The member "bodies", with one body of that name.
 std::string Body(const std::string& name) {
@@ -169,7 +196,8 @@ class ChildProcessTest : public EndToEndTest {
 
   /// Runs the batch in one child, as a spooler does, with `fault` in the job at `index`.
   std::vector<Delivery> SpoolWith(Batch& batch, std::size_t index, Fault fault,
-                                  const VORNString& path = {}) {
+                                  const VORNString& path = {},
+                                  std::chrono::milliseconds time_limit = {}) {
     constexpr auto kType = VORNProcessPool::ChildProcessType::QMX;
     std::vector<std::unique_ptr<FaultyJob>> jobs;
     Batch::JobMetaData_t record;
@@ -180,6 +208,7 @@ class ChildProcessTest : public EndToEndTest {
 
     const std::unique_ptr<VORNProcessPool> pool(VORNProcessPool::CreateVORNProcessPool());
     EXPECT_TRUE(pool->Start(kType, 1));
+    pool->SetJobTimeLimit(time_limit);
     for (const auto& job : jobs) pool->Submit(job.get());
 
     std::vector<Delivery> deliveries;
@@ -217,12 +246,19 @@ class ChildProcessTest : public EndToEndTest {
               DescribeVisualization(*(delivery.from_child ? sent : *local).GetVisualizationData()));
   }
 
+  /// `failed` is a part that must have come without a result.
   void ExpectSameAsInProcess(const VORNString& path, const VORNKelPolicy& policy,
-                             const std::vector<Delivery>& deliveries) {
+                             const std::vector<Delivery>& deliveries,
+                             std::optional<unsigned> failed = {}) {
     const VORNKelInputProductStructure& product = Import(path, policy);
     std::set<unsigned> ids;
     for (const Delivery& delivery : deliveries) {
+      ids.insert(delivery.id);
       const VORNKelInputPSReference reference = product.GetReferenceFromId(delivery.id);
+      if (delivery.id == failed) {
+        EXPECT_FALSE(delivery.part || delivery.scene) << reference.GetReferenceName();
+        continue;
+      }
       ASSERT_TRUE(delivery.part) << reference.GetReferenceName();
       const PartResult local = ImportPart(reference, policy);
       EXPECT_EQ(DescribeBodies(*delivery.part), DescribeBodies(*local));
@@ -235,7 +271,6 @@ class ChildProcessTest : public EndToEndTest {
         EXPECT_TRUE(stores.at(topic) == bytes) << topic << " of " << reference.GetReferenceName();
       }
       if (with_scenes_) ExpectSameScene(delivery, ImportScene(reference, policy));
-      ids.insert(delivery.id);
     }
     EXPECT_THAT(ids, SizeIs(product.GetUniqueReferencesCount()));
     EXPECT_THAT(deliveries, SizeIs(ids.size()));
@@ -393,6 +428,120 @@ TEST_F(ChildProcessTest, AChildsWordThatItConvertedAPartIsNotEnough) {
   }
 }
 
+TEST_F(ChildProcessTest, AStuckChildCostsItsPartWithoutHangingTheHost) {
+  with_scenes_ = true;
+  const VORNString path = WriteAssembly({"a", "b", "c", "d"});
+  const auto deliveries =
+      SpoolWith(MakeBatch(Import(path)), 1, Fault::StopsDuringTheJob, {}, std::chrono::seconds(1));
+  // The part is not converted here either, where it would hang the host instead.
+  EXPECT_THAT(Texts(deliveries), UnorderedElementsAre("a", "nothing", "c", "d"));
+  for (const Delivery& delivery : deliveries) EXPECT_EQ(!delivery.scene, !delivery.part);
+
+  const auto reports = TakeReports();
+  ASSERT_THAT(reports, ElementsAre(VORNResult::Failure, VORNResult::Failure));
+  for (const VORNResult& report : reports) {
+    EXPECT_THAT(report.GetMessage().str(),
+                testing::AllOf(HasSubstr("b.vkel"), HasSubstr("deadline of 1 seconds")));
+  }
+}
+
+// CTest runs this one with a deadline of a second, and with children that never wake up.
+TEST_F(ChildProcessTest, TheDeadlineIsTakenFromTheEnvironment) {
+  int seconds = 0;
+  if (VORNEnvironment::GetVariable("KEL_MPROC_JOB_TIMEOUT", seconds).IsFailure()) {
+    GTEST_SKIP() << "needs a short deadline";
+  }
+  const ScopedVariable asleep("KEL_Q9_CHILD_SLEEP_WHEN_START", "1");
+  EXPECT_THAT(Texts(Spool(MakeBatch(Import(WriteAssembly({"a", "b", "c"}))))),
+              ElementsAre("nothing", "nothing", "nothing"));
+  const auto reports = TakeReports();
+  ASSERT_THAT(reports, SizeIs(3));
+  const std::string deadline = "deadline of " + std::to_string(seconds) + " seconds";
+  for (const VORNResult& report : reports) {
+    EXPECT_THAT(report.GetMessage().str(), HasSubstr(deadline));
+  }
+}
+
+// A hundred parts, with children killed at random and one that stops. A child's death costs only
+// the time to convert its part here, and the stop costs that one part.
+TEST_F(ChildProcessTest, ASoakOfKillsAndAStopChangesNothingButTheStoppedPart) {
+  if (!kCanKill || !std::filesystem::exists("/proc/self/task")) {
+    GTEST_SKIP() << "finds the children in /proc, and kills them";
+  }
+  with_scenes_ = true;
+  std::vector<std::string> names;
+  for (int i = 0; i < 100; ++i) names.push_back("part" + std::to_string(i));
+  const VORNString path = WriteAssembly(names);
+  const char* samples[] = {"bolt", "crank", "drum", "frame", "housing", "pinion", "wheel"};
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    std::string text = ReadTextFile(SamplePath(VORNString("parts/") + samples[i % 7] + ".vkel"));
+    text.insert(text.find('"', text.find(R"("name": ")") + 9), " " + std::to_string(i));
+    Write(names[i] + ".vkel", text);
+  }
+
+  const unsigned seed = std::random_device()();
+  std::mt19937 random(seed);
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  constexpr auto kType = VORNProcessPool::ChildProcessType::QMX;
+  Batch& batch = MakeBatch(Import(path), {}, 4);
+  std::vector<std::unique_ptr<FaultyJob>> jobs;
+  Batch::JobMetaData_t record;
+  for (auto records = batch.GetJobs(); records.Next(record);) {
+    jobs.push_back(std::make_unique<FaultyJob>(nullptr, &batch, record, kType));
+  }
+  // Early, so that the kills, which wait for the stop, have most of the batch before them.
+  FaultyJob& stopped = *jobs.at(std::uniform_int_distribution<std::size_t>(0, 9)(random));
+  stopped.SetFault(Fault::StopsDuringTheJob);
+
+  const std::unique_ptr<VORNProcessPool> pool(VORNProcessPool::CreateVORNProcessPool());
+  ASSERT_TRUE(pool->Start(kType, 4));
+  pool->SetJobTimeLimit(std::chrono::seconds(1));
+  for (const auto& job : jobs) pool->Submit(job.get());
+
+  // Before the stop a kill could take the stopped job's child before it begins that job, which
+  // would then be converted here.
+  // Kills keep pace with the parts that arrive, however fast the children are.
+  bool has_stopped = false;
+  int kills = 0;
+  std::vector<Delivery> deliveries;
+  std::uniform_int_distribution<int> pause(2, 40);
+  std::bernoulli_distribution kill_now(1.0 / 3);
+  for (WaitResult result = WaitResult::TimedOut; result != WaitResult::NothingLeft;) {
+    VORNProcessJob* next = nullptr;
+    result = pool->WaitForNextJob(next, pause(random));
+    if (result != WaitResult::JobFinished) continue;
+    auto* job = static_cast<Job*>(next);
+    record = job->GetMetaData();
+    record.reference->TurnToChildJob(job);
+    deliveries.push_back(Take(VORNKelInputPSReference(record.reference), *record.policy));
+
+    const std::vector<int> children = RunningChildren();
+    has_stopped = has_stopped || children.size() < 4 || stopped.HasTimedOut();
+    if (has_stopped && !children.empty() && kill_now(random)) {
+      const int victim =
+          children[std::uniform_int_distribution<std::size_t>(0, children.size() - 1)(random)];
+      kills += Kill(victim);
+    }
+  }
+  const auto from_children = std::count_if(deliveries.begin(), deliveries.end(),
+                                           [](const Delivery& each) { return each.from_child; });
+  std::printf("%d children killed, %d parts converted in children\n", kills,
+              static_cast<int>(from_children));
+  RecordProperty("kills", kills);
+
+  EXPECT_TRUE(stopped.HasTimedOut());
+  const unsigned stopped_id = stopped.GetMetaData().reference->GetUniqueID();
+  ExpectSameAsInProcess(path, {}, deliveries, stopped_id);
+  const auto reports = TakeReports();
+  EXPECT_THAT(reports, SizeIs(2));
+  for (const VORNResult& report : reports) {
+    EXPECT_THAT(report.GetMessage().str(),
+                HasSubstr(VORNFilePath(stopped.GetInputPathName()).GetName().str()));
+  }
+  EXPECT_GT(kills, 10);
+  EXPECT_GT(from_children, 10);
+}
+
 TEST_F(ChildProcessTest, AChildCannotMakeTheHostReadOrRemoveOtherFiles) {
   const VORNString path = WriteAssembly({"a"});
   EXPECT_THAT(Texts(SpoolWith(MakeBatch(Import(path)), 0, Fault::NamesOutputFile, path)),
@@ -529,7 +678,7 @@ TEST_F(ChildProcessTest, ASpoolerThatEndsEarlyLeavesNothingBehind) {
     EXPECT_THAT(TakeAll(spooler), IsEmpty());
     spooler.InitiateConversion();
     spooler.InitiateConversion();
-    EXPECT_THAT(temporary_.List(), SizeIs(3));
+    EXPECT_THAT(temporary_.List(), SizeIs(1));
     EXPECT_THAT(Texts(TakeAll(spooler)), UnorderedElementsAre("a", "b", "c"));
     spooler.InitiateConversion();
     EXPECT_TRUE(first.GetImpl()->WasSpoolerExUsed());

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include <VORNBase/FilePath.h>
 #include <VORNKel/PartConvertChildProcessJob.h>
@@ -18,6 +21,7 @@ class FaultyJob final : public VORNKelPartConvertChildProcessJob {
     None,
     DiesBeforeTheJob,
     DiesDuringTheJob,
+    StopsDuringTheJob,  ///< As a debugger would stop it, or as if it were caught in a loop.
     ExitsEarly,
     DiesAfterTheJob,
     SendsShortReply,
@@ -60,6 +64,7 @@ class FaultyJob final : public VORNKelPartConvertChildProcessJob {
   void Run() override {
     VORNKelPartConvertChildProcessJob::Run();
     DieOf(Fault::DiesDuringTheJob);
+    if (fault_ == Fault::StopsDuringTheJob) Stop();
     DieOf(Fault::ExitsEarly, EXIT_SUCCESS);
   }
 
@@ -104,6 +109,14 @@ class FaultyJob final : public VORNKelPartConvertChildProcessJob {
     constexpr int kNoKernel = 12345;
     if (bytes.size() >= sizeof kNoKernel) std::memcpy(bytes.data(), &kNoKernel, sizeof kNoKernel);
     file.WriteFile("w", bytes);
+  }
+
+  static void Stop() {
+#ifdef SIGSTOP
+    std::raise(SIGSTOP);
+#else
+    for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+#endif
   }
 
   void DieOf(Fault fault, int status = EXIT_FAILURE) const {

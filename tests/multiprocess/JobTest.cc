@@ -66,10 +66,29 @@ TEST_F(JobTest, SendsItsInputInAFixedOrder) {
 
   Job job(nullptr, &batch, record, Type::Parasolid);
   EXPECT_TRUE(job.IsParallelizable());
+  // The jobs share one private directory, and number their files in turn.
+  const std::string pid = std::to_string(VORNMProcSystemBase::GetProcessID());
   const std::string directory = temporary.List().at(0);
-  EXPECT_THAT(directory, testing::StartsWith(
-                             "MPJob_" + std::to_string(VORNMProcSystemBase::GetProcessID()) + "_"));
-  const VORNFilePath output = VORNFilePath(temporary.Path()) + directory + "TemporaryOutputFile";
+  EXPECT_THAT(directory, testing::StartsWith("MPJobs_" + pid + "_"));
+  Job next(nullptr, &batch, record, Type::Parasolid);
+  EXPECT_THAT(temporary.List(), testing::SizeIs(1));
+  const auto output_of = [&](Job& each) {
+    const Bytes bytes = Written(each, &Job::StreamToChildInputArgs);
+    VORNIPCInStream in(bytes);
+    bool flag = false;
+    unsigned id = 0;
+    int type = 0;
+    VORNString text;
+    in >> flag >> flag >> text >> flag >> text >> id >> text >> type >> text;
+    return VORNFilePath(text);
+  };
+  const VORNFilePath output = output_of(job);
+  EXPECT_EQ(output.GetPath(),
+            (VORNFilePath(temporary.Path()) + directory + output.GetName()).GetPath());
+  const std::string name = output.GetName().str();
+  ASSERT_THAT(name, testing::StartsWith("MPJob_" + pid + "_"));
+  const unsigned number = std::stoul(name.substr(name.rfind('_') + 1));
+  EXPECT_EQ(output_of(next).GetName(), "MPJob_" + pid + "_" + std::to_string(number + 1));
   EXPECT_EQ(Written(job, &Job::StreamToChildInputArgs),
             BytesOf(false, true, job.GetInputPathName(), true, "b", 2U, "vkel", 3, output.GetPath(),
                     LoggingPolicy("logs"), 2));

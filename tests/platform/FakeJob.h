@@ -22,9 +22,12 @@ bool Eventually(Condition condition) {
 /// What a fake job does besides sending its text back.
 enum class Act : int {
   Echo,
-  Touch,        ///< Makes the file that the text names.
-  AwaitFile,    ///< Waits for that file.
-  Beat,         ///< Lengthens that file for ever.
+  Touch,      ///< Makes the file that the text names.
+  AwaitFile,  ///< Waits for that file.
+  Beat,       ///< Lengthens that file for ever.
+  Stop,       ///< Stops its process, as a debugger would.
+  StopAfterReply,
+  Sleep,        ///< For as many milliseconds as the text says.
   OrphanABeat,  ///< Has a pool of its own run `Beat`, and dies without stopping it.
   DieMidReply,  ///< Dies while its reply fills the channel, and then has made that file.
   FailToSend,

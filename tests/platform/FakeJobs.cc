@@ -1,8 +1,10 @@
 // The library "VORNFakeJobs": the child's half of `FakeJob`.
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #include <VORNBase/Environment.h>
 #include <VORNBase/FilePath.h>
@@ -33,6 +35,14 @@ void AwaitFile(const VORNString& path) {
   Eventually([&] { return VORNFilePath(path).DoesFileExist(); });
 }
 
+void StopThisProcess() {
+#ifdef SIGSTOP
+  std::raise(SIGSTOP);
+#else
+  for (;;) std::this_thread::sleep_for(1h);
+#endif
+}
+
 [[noreturn]] void OrphanABeat(const VORNString& path) {
   FakeJob beat(Act::Beat, path);
   VORNProcessPool* pool = VORNProcessPool::CreateVORNProcessPool();
@@ -44,7 +54,10 @@ void AwaitFile(const VORNString& path) {
 
 class ChildJob final : public FakeJob {
  public:
-  ~ChildJob() override { CrashIf(Act::CrashOnDestroy); }
+  ~ChildJob() override {
+    CrashIf(Act::CrashOnDestroy);
+    if (act == Act::StopAfterReply) StopThisProcess();
+  }
 
   void StreamFromParentInputArgs(VORNIPCInStream& in) override {
     int number = 0;
@@ -60,6 +73,9 @@ class ChildJob final : public FakeJob {
     if (act == Act::Touch) Append(text, "");
     if (act == Act::AwaitFile) AwaitFile(text);
     if (act == Act::OrphanABeat) OrphanABeat(text);
+    if (act == Act::Stop) StopThisProcess();
+    if (act == Act::Sleep)
+      std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(text.str())));
     while (act == Act::Beat) {
       Append(text, ".");
       std::this_thread::sleep_for(5ms);

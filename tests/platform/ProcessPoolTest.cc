@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include <VORNBase/MProcSystemBase.h>
 #include <VORNMultiProc/ProcessPool.h>
@@ -193,6 +194,56 @@ TEST_F(ProcessPool, StoppingEndsABusyChild) {
   EXPECT_TRUE(StopsBeating(endless.text));
   CollectAll();
   for (const FakeJob& job : jobs_) EXPECT_FALSE(job.HasRun());
+}
+
+TEST_F(ProcessPool, GivesUpAJobThatRunsPastTheTimeLimit) {
+  using namespace std::chrono_literals;
+  Start(2);
+  pool_->SetJobTimeLimit(1s);
+  SubmitEchoes(3);
+  FakeJob& stopped = Submit(FakeJob(Act::Stop, "stopped"));
+  SubmitEchoes(3);
+  const FakeJob& endless = Submit(FakeJob(Act::Beat, scratch_.PathOf("beat")));
+  SubmitEchoes(3);
+  CollectAll();
+
+  for (const FakeJob* job : {&std::as_const(stopped), &endless}) {
+    EXPECT_TRUE(job->HasTimedOut());
+    EXPECT_EQ(job->GetExceededTimeLimit(), 1s);
+    EXPECT_FALSE(job->HasRun());
+  }
+  EXPECT_TRUE(StopsBeating(endless.text));
+  for (const FakeJob& job : jobs_) {
+    if (job.act == Act::Echo) {
+      EXPECT_TRUE(job.HasRun() && !job.HasTimedOut()) << job.text;
+    }
+  }
+
+  // A job may be tried again, and starts afresh.
+  stopped.act = Act::Echo;
+  VORNProcessJob* again = &stopped;
+  pool_->Submit(again);
+  ASSERT_EQ(pool_->WaitForNextJob(again, VORNProcessPool::kWaitForever), WaitResult::JobFinished);
+  EXPECT_TRUE(stopped.HasRun() && !stopped.HasTimedOut());
+  EXPECT_EQ(stopped.echo, "stopped");
+}
+
+TEST_F(ProcessPool, CountsTheTimeLimitForEachJobFromItsStart) {
+  using namespace std::chrono_literals;
+  // Either job alone keeps to the limit, though the second was sent while the first ran. A child
+  // that hangs between jobs costs no job: the one that it had not begun is done by another.
+  Start(1);
+  pool_->SetJobTimeLimit(2s);
+  Submit(FakeJob(Act::Sleep, "1200"));
+  Submit(FakeJob(Act::Sleep, "1200"));
+  Submit(FakeJob(Act::StopAfterReply, "hangs after its reply"));
+  Submit(FakeJob(Act::Echo, "waits behind it"));
+  CollectAll();
+  for (const FakeJob& job : jobs_) {
+    EXPECT_TRUE(job.HasRun() && !job.HasTimedOut()) << job.text;
+    EXPECT_EQ(job.echo, job.text);
+  }
+  EXPECT_NE(jobs_.back().child_id, jobs_.front().child_id);
 }
 
 TEST_F(ProcessPool, ABusyChildEndsWithItsParent) {

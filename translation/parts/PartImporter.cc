@@ -162,8 +162,13 @@ VORNResult VORNKelPartImporter::ImportSpoolerEx(VORNKelPartDocument& document,
     return ImportSP(*record.policy, document);
   };
   if (job.MustBeConvertedInParent() && record.policy) return convert_here();
-  if (!job.HasRun()) return VORNResult::Failure;
   VORNKelInputPSReferenceImpl& reference = *document.GetReferenceImpl();
+  if (job.HasTimedOut()) {
+    const VORNResult result = job.GetTimeOutFailure();
+    ReportFailureOf(reference, result);
+    return result;
+  }
+  if (!job.HasRun()) return VORNResult::Failure;
   if (ReuseLoadedPart(reference)) return VORNResult::Success;
 
   if (job.GetImportErrorType() == ErrorType::Exception) {

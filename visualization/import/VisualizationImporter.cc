@@ -280,6 +280,11 @@ Importer::ResultPtr Importer::ImportSpoolerEx(const VORNKelPolicy& policy,
     ResultPtr result;
     return ImportSP(policy, part, result).IsSuccess() ? std::move(result) : nullptr;
   }
+  if (job->HasTimedOut()) {
+    ReportImportError(job->GetTimeOutFailure(), reference.GetNameForReports(),
+                      reference.GetDefinitionDocumentType());
+    return nullptr;
+  }
   if (job->GetImportErrorType() ==
       VORNKelPartConvertChildProcessJob::ImportErrorType_t::Exception) {
     throw job->GetKelError();

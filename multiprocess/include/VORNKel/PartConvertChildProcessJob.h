@@ -32,8 +32,9 @@ class VORNKEL_API VORNKelPartConvertChildProcessJob : public VORNProcessJob {
 
   /// The child's twin of a job, before it has read its input.
   VORNKelPartConvertChildProcessJob();
-  /// The parent's job. With a batch, it makes a temporary directory for the child's output, which
-  /// goes with the job. It needs nothing of the spooler.
+  /// The parent's job. With a batch, it names a file for the child's output, which goes with the
+  /// job, in a private temporary directory that the jobs share while they live. It needs nothing of
+  /// the spooler.
   VORNKelPartConvertChildProcessJob(VORNKelMultiProcessSpoolerEx* spooler,
                                     const VORNKelMultiProcessBatchDefinition* batch,
                                     const JobMetaData_t& record,
@@ -54,7 +55,7 @@ class VORNKEL_API VORNKelPartConvertChildProcessJob : public VORNProcessJob {
   ImportErrorType_t GetImportErrorType() const { return output_.error_type; }
   VORNException GetKelError() const { return output_.error; }
   VORNString GetLogFilePath() const { return output_.log_file_path; }
-  /// Empty, or a file in the job's directory: a reply that names any other is refused.
+  /// Empty, or the job's own output file: a reply that names any other is refused.
   VORNString GetOutputBrepFileName() const { return output_.brep_file_name; }
   /// Each is null when the child sent none. The job holds a reference to the first, and owns the
   /// second.
@@ -62,8 +63,12 @@ class VORNKEL_API VORNKelPartConvertChildProcessJob : public VORNProcessJob {
   VORNKelVizImportResultImpl* GetPartVizImportResult() const { return output_.scene.get(); }
   /// Leaves that result to the caller, who has taken it over.
   void ClearPartVisImportResult() { static_cast<void>(output_.scene.release()); }
-  /// Whether no child converted the part, and none failed in a way that the parent would too.
+  /// Whether no child converted the part, and none failed in a way that the parent would too. A
+  /// job that timed out is not converted here either, since it would hang this process instead.
   bool MustBeConvertedInParent() const;
+  /// The failure of a part whose job timed out, to be reported with the part's name; success for
+  /// any other job.
+  VORNResult GetTimeOutFailure() const;
 
   /// Merges one of the child's logs into the assembly's, and deletes it, if the caller's policy
   /// asked for one log. The path is the child's word, so nothing is touched but a log with a
@@ -118,10 +123,12 @@ class VORNKEL_API VORNKelPartConvertChildProcessJob : public VORNProcessJob {
 
   /// The work of `Run`, and what it must keep until the outcome is written.
   class Conversion;
+  /// Where the jobs put their output.
+  class Directory;
 
   JobMetaData_t record_;
   VORNUseCountedHolder<VORNKelInputPSReferenceImpl> reference_;  // The record's.
-  VORNString temporary_directory_;
+  std::shared_ptr<const Directory> directory_;                   // Null when none could be made.
   Input input_;
   std::shared_ptr<Conversion> conversion_;  // In the child only; shared to stay incomplete here.
   Output output_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include <VORNBase/Export.h>
 #include <VORNBase/String.h>
 
@@ -49,8 +51,15 @@ class VORN_API VORNProcessJob {
   /// True once a child ran the job and its whole output was read back.
   bool HasRun() const { return has_run_; }
 
+  /// True when the job ran longer than the pool's time limit, so that the pool killed its child and
+  /// handed it back without having run. Running it again may well hang too.
+  bool HasTimedOut() const { return exceeded_time_limit_.count() > 0; }
+  /// The time limit that the job exceeded; zero unless it timed out.
+  std::chrono::milliseconds GetExceededTimeLimit() const { return exceeded_time_limit_; }
+
  private:
   friend class vorn::ProcessPool;
 
   bool has_run_ = false;
+  std::chrono::milliseconds exceeded_time_limit_{0};
 };

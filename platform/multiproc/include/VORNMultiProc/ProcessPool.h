@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include <VORNBase/Export.h>
 
 class VORNProcessJob;
@@ -9,7 +11,8 @@ class VORNProcessJob;
 /// The pool is driven from one thread and starts none: jobs and replies move during `Submit` and
 /// `WaitForNextJob`. A child is given its next job in advance, so it goes on while the caller works
 /// on a result. A child that dies or sends a damaged reply costs the one job that it was running,
-/// and is replaced. The children end with the pool, or with this process.
+/// and is replaced. So is a child that runs a job for longer than the time limit, or that is silent
+/// for a minute after it was started. The children end with the pool, or with this process.
 class VORN_API VORNProcessPool {
  public:
   /// The kernel of the children.
@@ -49,7 +52,13 @@ class VORN_API VORNProcessPool {
   /// destroyed. Jobs start in the order in which they were submitted. Null is ignored.
   virtual void Submit(VORNProcessJob* job) = 0;
 
-  /// Hands back the next job that is over; its `HasRun` tells how it went. `job` is null unless the
-  /// answer is `JobFinished`. A time-out of 0 only looks.
+  /// Hands back the next job that is over; its `HasRun` and `HasTimedOut` tell how it went. `job`
+  /// is null unless the answer is `JobFinished`. A time-out of 0 only looks.
   virtual WaitResult_t WaitForNextJob(VORNProcessJob*& job, int timeout_milliseconds) = 0;
+
+  /// How long a child may run one job, counted from the last sign of life that the child gave
+  /// before or during it: the job's start, or part of its reply. A child that takes longer is
+  /// killed and replaced, and its job handed back as timed out. A limit that is not positive means
+  /// none, which is the default. It applies to the jobs that are running too.
+  virtual void SetJobTimeLimit(std::chrono::milliseconds limit) = 0;
 };
