@@ -47,8 +47,8 @@ bool Requests(const VORNKelMultiProcessBatchDefinition& batch, Rep rep) {
   return std::find(reps.begin(), reps.end(), rep) != reps.end();
 }
 
-/// The name of the next job's output file.
-VORNString NextOutputName() {
+/// The name of the next job's directory.
+VORNString NextJobName() {
   static std::atomic<unsigned> counter = 0;
   return "MPJob_" + std::to_string(VORNMProcSystemBase::GetProcessID()) + "_" +
          std::to_string(++counter);
@@ -88,10 +88,10 @@ bool IsGeneratedLog(const VORNKelPolicy& policy, const VORNString& path) {
 
 }  // namespace
 
-/// A directory for the jobs' output files, private to this user and with a name that nobody can
-/// guess, so that nobody else can put or swap a file there. It is made for the first job, and
-/// removed with the last one: one directory for a batch, rather than one for each job, which cost
-/// the parent more than anything else that it does for a small part.
+/// The directory that holds the jobs' own directories, private to this user and with a name that
+/// nobody can guess, so that nobody else can take a job's name first or put or swap a file there.
+/// It is made for the first job and removed with the last one, so that a job's directory costs one
+/// plain directory inside it.
 class Job::Directory {
  public:
   /// Null when it cannot be made.
@@ -104,22 +104,27 @@ class Job::Directory {
 
     const VORNString uuid = VORNCreateUuid();
     if (uuid.empty()) return nullptr;
-    VORNString path = VORNTemporaryDirectory::CreateAndGetPath(
-        "MPJobs_" + std::to_string(VORNMProcSystemBase::GetProcessID()) + "_" + uuid.str());
+    VORNString name =
+        "MPJobs_" + std::to_string(VORNMProcSystemBase::GetProcessID()) + "_" + uuid.str();
+    VORNString path = VORNTemporaryDirectory::CreateAndGetPath(name);
     if (path.empty()) return nullptr;
-    directory = std::make_shared<const Directory>(std::move(path));
+    directory = std::make_shared<const Directory>(std::move(name), std::move(path));
     current = directory;
     return directory;
   }
 
-  explicit Directory(VORNString path) : path_(std::move(path)) {}
+  Directory(VORNString name, VORNString path) : name_(std::move(name)), path_(std::move(path)) {}
   ~Directory() { VORNTemporaryDirectory::Remove(path_); }
   Directory(const Directory&) = delete;
   Directory& operator=(const Directory&) = delete;
 
-  VORNString PathOf(const VORNString& name) const { return (VORNFilePath(path_) + name).GetPath(); }
+  /// Makes the directory of that name inside this one; empty when it cannot be made.
+  VORNString MakeJobDirectory(const VORNString& job) const {
+    return VORNTemporaryDirectory::CreateAndGetPath((VORNFilePath(name_) + job).GetPath());
+  }
 
  private:
+  VORNString name_;  // In the system's temporary directory.
   VORNString path_;
 };
 
@@ -162,11 +167,14 @@ Job::VORNKelPartConvertChildProcessJob(VORNKelMultiProcessSpoolerEx*,
   input_.source_file = GetSourceFileName(record, exporter);
 
   directory_ = Directory::Share();
-  if (directory_) input_.output_file = directory_->PathOf(NextOutputName());
+  if (directory_) temporary_directory_ = directory_->MakeJobDirectory(NextJobName());
+  if (!temporary_directory_.empty()) {
+    input_.output_file = (VORNFilePath(temporary_directory_) + "TemporaryOutputFile").GetPath();
+  }
 }
 
 Job::~VORNKelPartConvertChildProcessJob() {
-  if (directory_) VORNFilePath(input_.output_file).RemoveFile();
+  VORNTemporaryDirectory::Remove(temporary_directory_);
   if (reference_ && reference_->GetChildJob() == this) reference_->SetChildJob(nullptr);
 }
 
@@ -239,7 +247,7 @@ void Job::StreamFromChildOutputArgs(VORNIPCInStream& stream) {
       stream >> output_.brep_file_name >> *output_.part;
       // The child writes only where it was told; a reply that names another file is not believed.
       const VORNString& file = output_.brep_file_name;
-      if (!file.empty() && (!directory_ || file != input_.output_file)) {
+      if (!file.empty() && (input_.output_file.empty() || file != input_.output_file)) {
         VORNIPCInStream::Refuse("The output file is not the job's own.");
       }
     }

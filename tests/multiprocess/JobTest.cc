@@ -66,7 +66,7 @@ TEST_F(JobTest, SendsItsInputInAFixedOrder) {
 
   Job job(nullptr, &batch, record, Type::Parasolid);
   EXPECT_TRUE(job.IsParallelizable());
-  // The jobs share one private directory, and number their files in turn.
+  // The jobs share one private directory, and number their own directories inside it in turn.
   const std::string pid = std::to_string(VORNMProcSystemBase::GetProcessID());
   const std::string directory = temporary.List().at(0);
   EXPECT_THAT(directory, testing::StartsWith("MPJobs_" + pid + "_"));
@@ -83,12 +83,15 @@ TEST_F(JobTest, SendsItsInputInAFixedOrder) {
     return VORNFilePath(text);
   };
   const VORNFilePath output = output_of(job);
+  EXPECT_EQ(output.GetName(), "TemporaryOutputFile");
+  const std::string name = output.GetDirectory().GetName().str();
   EXPECT_EQ(output.GetPath(),
-            (VORNFilePath(temporary.Path()) + directory + output.GetName()).GetPath());
-  const std::string name = output.GetName().str();
+            (VORNFilePath(temporary.Path()) + directory + name + "TemporaryOutputFile").GetPath());
+  EXPECT_TRUE(output.GetDirectory().DoesDirectoryExist());
   ASSERT_THAT(name, testing::StartsWith("MPJob_" + pid + "_"));
   const unsigned number = std::stoul(name.substr(name.rfind('_') + 1));
-  EXPECT_EQ(output_of(next).GetName(), "MPJob_" + pid + "_" + std::to_string(number + 1));
+  EXPECT_EQ(output_of(next).GetDirectory().GetName(),
+            "MPJob_" + pid + "_" + std::to_string(number + 1));
   EXPECT_EQ(Written(job, &Job::StreamToChildInputArgs),
             BytesOf(false, true, job.GetInputPathName(), true, "b", 2U, "vkel", 3, output.GetPath(),
                     LoggingPolicy("logs"), 2));

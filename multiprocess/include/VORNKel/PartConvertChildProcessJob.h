@@ -129,6 +129,7 @@ class VORNKEL_API VORNKelPartConvertChildProcessJob : public VORNProcessJob {
   JobMetaData_t record_;
   VORNUseCountedHolder<VORNKelInputPSReferenceImpl> reference_;  // The record's.
   std::shared_ptr<const Directory> directory_;                   // Null when none could be made.
+  VORNString temporary_directory_;  // The job's own, inside that one; empty when none was made.
   Input input_;
   std::shared_ptr<Conversion> conversion_;  // In the child only; shared to stay incomplete here.
   Output output_;
