@@ -37,6 +37,7 @@
 #include <VORNKel/ProductStructureDataImporter.h>
 #include <VORNKel/ProductStructureExporter.h>
 #include <VORNKel/ProductStructureImporter.h>
+#include <VORNKel/VizPSData.h>
 #include <VORNKelModeler/Exporters.h>
 #include <VORNKelModeler/Model.h>
 #include <VORNKelModeler/PartImporter.h>
@@ -134,6 +135,23 @@ std::string DescribePart(const PartResult& part) {
 std::string DescribeScene(const Scene& scene) {
   if (!scene || !scene->GetVisualizationData()) return "no scene\n";
   return DescribeVisualization(*scene->GetVisualizationData());
+}
+
+std::string DescribeAssemblyScene(const std::unique_ptr<VORNKelVizPSImportResultImpl>& scene) {
+  if (!scene) return "no assembly scene\n";
+  std::string text;
+  if (VORNKelVizDataImpl* saved = nullptr; scene->GetSavedVisualizationData(saved)) {
+    text += DescribeVisualization(*saved);
+  }
+  if (const VORNKelVizPSDataImpl* data = scene->GetVisualizationPSData()) {
+    for (const auto references = Hold(data->GetPSReferenceIterator()); references->Next();) {
+      const auto reference = Hold(references->Current());
+      if (!reference) continue;
+      text += reference->GetReferenceName().str() + ' ' + reference->GetPID().str() + '\n' +
+              DescribeVisualization(*reference);
+    }
+  }
+  return text;
 }
 
 /// The system object, and the failures that it hears of.
@@ -244,13 +262,14 @@ class Roads {
   }
 
  private:
-  /// The tree, each part with its stores and scene, and the assembly's own data.
+  /// The tree, each part with its stores and scene, and the assembly's own data and scene.
   std::string Import(Host& host) {
     VORNKelInputProductStructure product;
     VORNKelPSImportResult import;
     std::vector<PartResult> parts;
     std::vector<Scene> scenes;
     VORNKelPSDataImportResult data;
+    std::unique_ptr<VORNKelVizPSImportResultImpl> scene;
     const VORNString path = Sample("winch.vkel");
     host.Arm();
     ImportTree(host, path, product, import);
@@ -277,11 +296,15 @@ class Roads {
       data = VORNKelProductStructureDataImporter().ImportWithPolicy(policy_, product);
       return data.GetPMIDataImpl() != nullptr;
     });
+    host.Call("assembly scene", 0, [&] {
+      scene.reset(modeler::AssemblyVisualizationImporter().ImportWithPolicy(policy_, product));
+      return true;
+    });
     FailingAllocator::Stop();
 
     std::string record = DescribeTree(product);
     for (int i = 0; i < count; ++i) record += DescribePart(parts[i]) + DescribeScene(scenes[i]);
-    return record + Text(BytesOf(*data.GetPMIDataImpl()));
+    return record + Text(BytesOf(*data.GetPMIDataImpl())) + DescribeAssemblyScene(scene);
   }
 
   /// The output structure, built from the imported parts, and the file written from it.
@@ -452,14 +475,11 @@ std::vector<std::string> Callers(const char* format) {
 }
 
 /// Whether the allocation that is about to fail is made inside nlohmann-json, with which the back
-/// end writes its files, or by the back end's JSON reader, which parses with it. A tree of it
-/// allocates while it is torn down, in a destructor that must not throw, and one whose allocation
-/// fails half way is left broken.
-bool IsInsideTheBackEndsJson() {
+/// end writes its files. Its trees allocate while they are torn down, in a destructor that must
+/// not throw, and one whose allocation fails half way is left broken.
+bool IsInsideTheJsonWriter() {
   for (const std::string& file : Callers("%s")) {
-    if (file.find("backend/format/Json.cc") != file.npos || file.find("/nlohmann/") != file.npos) {
-      return true;
-    }
+    if (file.find("/nlohmann/") != file.npos) return true;
   }
   return false;
 }
@@ -493,7 +513,9 @@ std::set<std::string>* allocating_libraries = nullptr;
 /// Notes the library whose own code asks for the allocation, and lets it succeed.
 bool NoteTheLibrary() {
   for (const std::string& module : Callers("%m")) {
-    const std::string name = module.substr(module.rfind('/') + 1);
+    // Without the directory, and without the version that may follow ".so".
+    std::string name = module.substr(module.rfind('/') + 1);
+    name = name.substr(0, name.find(".so"));
     if (name != "exhaustion_tests" && !name.starts_with("libstdc++")) {
       allocating_libraries->insert(name);
       break;
@@ -521,8 +543,9 @@ TEST(FailingAllocatorTest, SeesTheAllocationsOfEveryLibrary) {
   FailingAllocator::SetSpare(nullptr);
   allocating_libraries = nullptr;
   for (const char* library :
-       {"libVORNPlatform.so", "libVORNKel.so", "libVORNKelModeler.so", "libVORNKelFormat.so"}) {
-    EXPECT_TRUE(libraries.contains(library)) << library;
+       {"libVORNPlatform", "libVORNKel", "libVORNKelModeler", "libVORNKelFormat"}) {
+    EXPECT_TRUE(libraries.contains(library))
+        << library << " is not among " << testing::PrintToString(libraries);
   }
 }
 #endif
@@ -568,9 +591,9 @@ Roads* MemoryExhaustionTest::roads_ = nullptr;
 
 TEST_P(MemoryExhaustionTest, CostsTheCallAndNeverTheHost) {
 #if defined(__SANITIZE_ADDRESS__)
-  FailingAllocator::SetSpare(IsInsideTheBackEndsJson);
+  FailingAllocator::SetSpare(IsInsideTheJsonWriter);
 #else
-  GTEST_SKIP() << "the sweep needs the sanitizers' symbolizer, to spare the back end's JSON";
+  GTEST_SKIP() << "the sweep needs the sanitizers' symbolizer, to spare the JSON writer";
 #endif
   // The first run fills what the process keeps for good: caches, and the first of everything.
   roads_->Prepare(GetParam().road);
@@ -603,12 +626,15 @@ TEST_P(MemoryExhaustionTest, CostsTheCallAndNeverTheHost) {
             << " the library made up for the failure.\n";
 }
 
-std::string NameOf(const testing::TestParamInfo<Sweep>& info) {
+std::string NameOf(const Sweep& sweep) {
   static const char* const kRoads[] = {"Import", "Export", "Child"};
-  return std::string(kRoads[static_cast<int>(info.param.road)]) +
-         (info.param.mode == Mode::Transient ? "Transient" : "Persistent") +
-         std::to_string(info.param.shard);
+  return std::string(kRoads[static_cast<int>(sweep.road)]) +
+         (sweep.mode == Mode::Transient ? "Transient" : "Persistent") + std::to_string(sweep.shard);
 }
+
+std::string TestNameOf(const testing::TestParamInfo<Sweep>& info) { return NameOf(info.param); }
+
+void PrintTo(const Sweep& sweep, std::ostream* out) { *out << NameOf(sweep); }
 
 std::vector<Sweep> AllSweeps() {
   std::vector<Sweep> sweeps;
@@ -620,7 +646,7 @@ std::vector<Sweep> AllSweeps() {
   return sweeps;
 }
 
-INSTANTIATE_TEST_SUITE_P(, MemoryExhaustionTest, testing::ValuesIn(AllSweeps()), NameOf);
+INSTANTIATE_TEST_SUITE_P(, MemoryExhaustionTest, testing::ValuesIn(AllSweeps()), TestNameOf);
 
 }  // namespace
 }  // namespace vornkel::test
