@@ -70,7 +70,7 @@ enum class Road : int { Import, Export, Child };
 /// A road's allocations are shared out among this many tests, which CTest runs side by side, so
 /// that none takes more than a few minutes under the sanitizers.
 int ShardsOf(Road road) {
-  constexpr int kShards[] = {8, 4, 1};
+  constexpr int kShards[] = {4, 8, 1};
   return kShards[static_cast<int>(road)];
 }
 
@@ -180,8 +180,9 @@ class Reporter {
 
 /// How one run went.
 struct Tally {
-  int failed_calls = 0;  ///< That ended with their failure.
-  int thrown = 0;        ///< That let `std::bad_alloc` through.
+  std::uint64_t counted = 0;  ///< Allocations from `Arm` to `Disarm`.
+  int failed_calls = 0;       ///< That ended with their failure.
+  int thrown = 0;             ///< That let `std::bad_alloc` through.
 };
 
 /// A host whose memory runs out. It makes each call of the library through `Call`, and writes what
@@ -195,6 +196,11 @@ class Host {
   void Arm() const {
     reporter_.TakeCount();
     FailingAllocator::FailFrom(nth_, mode_);
+  }
+  /// Nothing fails from here on, where the host reads what it was given.
+  void Disarm() {
+    tally_.counted = FailingAllocator::Counted();
+    FailingAllocator::Stop();
   }
 
   /// Makes a call, which answers whether it went well. When it fails, by its answer, a report or
@@ -246,6 +252,7 @@ class Roads {
 
   /// What a road needs before its first run.
   void Prepare(Road road) {
+    if (road == Road::Export && exported_.parts.empty()) ImportWinch();
     if (road == Road::Child && jobs_.empty()) RunChildren();
   }
 
@@ -300,29 +307,23 @@ class Roads {
       scene.reset(modeler::AssemblyVisualizationImporter().ImportWithPolicy(policy_, product));
       return true;
     });
-    FailingAllocator::Stop();
+    host.Disarm();
 
     std::string record = DescribeTree(product);
     for (int i = 0; i < count; ++i) record += DescribePart(parts[i]) + DescribeScene(scenes[i]);
     return record + Text(BytesOf(*data.GetPMIDataImpl())) + DescribeAssemblyScene(scene);
   }
 
-  /// The output structure, built from the imported parts, and the file written from it.
+  /// The output structure, built from the parts that were imported once, and the file written from
+  /// it. What a failure leaves behind in the parts, the next run sees.
   std::string Export(Host& host) {
-    VORNKelInputProductStructure product;
-    VORNKelPSImportResult import;
-    ImportTree(host, Sample("winch.vkel"), product, import);
-    std::vector<PartResult> parts;
-    for (int i = 0; i < product.GetUniqueReferencesCount(); ++i) {
-      parts.push_back(modeler::PartImporter().ImportWithPolicy(
-          policy_, product.GetUniqueReference(i).GetDocument()));
-    }
+    const VORNKelInputProductStructure& product = exported_.product;
     const VORNString target = scratch_.PathOf("written.vkel");
     std::unique_ptr<VORNKelOutputProductStructure> output;
 
     host.Arm();
     host.Call("output structure", 0, [&] {
-      modeler::Builder builder(product, import);
+      modeler::Builder builder(product, exported_.import);
       builder.Initialize();
       output.reset(builder.Finalize(policy_, VORNKelRep::Mechanical));
       return output != nullptr;
@@ -336,7 +337,7 @@ class Roads {
       VORNKelProductStructureExporter().ExportWithPolicy(policy_, *output, target);
       return FileExists(target);
     });
-    FailingAllocator::Stop();
+    host.Disarm();
 
     std::string record = ReadTextFile(target);
     if (written_.empty()) written_ = record;
@@ -388,7 +389,7 @@ class Roads {
         return !importer.HasFailed();
       });
     }
-    FailingAllocator::Stop();
+    host.Disarm();
 
     std::string record;
     for (int i = 0; i < count; ++i) {
@@ -407,6 +408,16 @@ class Roads {
       import = importer->ImportWithPolicy(policy_, document, product);
       return true;
     });
+  }
+
+  /// Imports the winch and its parts, for every export to start from.
+  void ImportWinch() {
+    Host host(reporter_, 0, Mode::Transient);
+    ImportTree(host, Sample("winch.vkel"), exported_.product, exported_.import);
+    for (int i = 0; i < exported_.product.GetUniqueReferencesCount(); ++i) {
+      exported_.parts.push_back(modeler::PartImporter().ImportWithPolicy(
+          policy_, exported_.product.GetUniqueReference(i).GetDocument()));
+    }
   }
 
   /// Converts the parts of the drum unit in a child, and keeps the jobs and their replies.
@@ -448,6 +459,13 @@ class Roads {
   const VORNKelPolicy policy_;
   ScratchDirectory scratch_;
   std::string written_;  // What an export writes when nothing fails.
+
+  struct Imported {
+    VORNKelInputProductStructure product;
+    VORNKelPSImportResult import;
+    std::vector<PartResult> parts;
+  };
+  Imported exported_;  // What every export writes.
 
   // The children's work, done once.
   VORNKelInputProductStructure spooled_;
@@ -599,8 +617,9 @@ TEST_P(MemoryExhaustionTest, CostsTheCallAndNeverTheHost) {
   roads_->Prepare(GetParam().road);
   ASSERT_FALSE(HasFatalFailure());
   const std::string expected = RunOnce(0);
-  ExpectRun(0, expected);
-  const std::uint64_t count = FailingAllocator::Counted();
+  Tally baseline;
+  ExpectRun(0, expected, &baseline);
+  const std::uint64_t count = baseline.counted;
   ASSERT_FALSE(HasFailure());
   ASSERT_GT(count, 0U);
 
