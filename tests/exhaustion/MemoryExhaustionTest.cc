@@ -510,16 +510,17 @@ TEST(FailingAllocatorTest, FailsTheChosenAllocationAloneOrWithAllAfterIt) {
         std::pair(Mode::Persistent, Failures{false, true, true, true})}) {
     Failures failed{};  // No allocation of its own, so that it counts only those below.
     FailingAllocator::FailFrom(2, mode);
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < 3; ++i) {
       try {
-        delete new int(i);
+        // Called, not a new-expression, which the compiler may leave out.
+        ::operator delete(::operator new(sizeof(int)));
       } catch (const std::bad_alloc&) {
         failed[i] = true;
       }
     }
-    const int* spare = new (std::nothrow) int(3);
+    void* spare = ::operator new(sizeof(int), std::nothrow);
     failed[3] = spare == nullptr;
-    delete spare;
+    ::operator delete(spare);
     FailingAllocator::Stop();
     EXPECT_EQ(failed, expected) << static_cast<int>(mode);
   }
