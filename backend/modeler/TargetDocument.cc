@@ -34,9 +34,10 @@ TargetDocument::TargetDocument(const VORNUseCountedHolder<Model>& model,
     : VORNDocument(/*for_reading=*/false, /*for_writing=*/true, model->unit),
       model_(model),
       result_(result) {
-  model_->AddRef();  // The container's own reference.
   result_.SetImportedBrepContainer(kModelContainerKind, model_.get(),
                                    [](void* held) { static_cast<Model*>(held)->Release(); });
+  // The container's own reference, taken only once there is a container to give it back.
+  model_->AddRef();
   // Also a part without bodies has PMI and features to record.
   result_.GetMappingDataImpl()->InitializeMappingData(0);
 }

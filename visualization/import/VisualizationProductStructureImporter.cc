@@ -131,7 +131,9 @@ class AssemblyImport {
   const bool saved_mode_;
   VORNKelVizPSImportResultImpl& result_;
   const VORNOptions options_ = vornkel::DefaultAndPolicyOptions(policy_);
-  const VORNConverterHandle converter_ = new VORNConverter;
+  // Made by a function: g++ does not free the memory of a new-expression in a member's initializer
+  // when the object's constructor throws.
+  const VORNConverterHandle converter_ = VORNMakeHolder<VORNConverter>();
   VORNString log_path_;
 };
 

@@ -72,14 +72,18 @@ class VORNKEL_API VORNKelVisualizationDataImpl : public VORNUseCounted {
   VORNUnit unit_ = VORNUnit::Unknown;
   VORNUnit target_unit_ = VORNUnit::Unknown;
   std::array<unsigned short, 3> background_ = kNoBackground;
-  VORNUseCountedHolder<VORNKelVizViewIterImpl> views_ = new VORNKelVizViewIterImpl;
-  VORNUseCountedHolder<VORNKelVizCaptureIterImpl> captures_ = new VORNKelVizCaptureIterImpl;
-  VORNUseCountedHolder<VORNKelVizMaterialIterImpl> materials_ = new VORNKelVizMaterialIterImpl;
+  // Made by a function: g++ does not free the memory of a new-expression in a member's initializer
+  // when the object's constructor throws.
+  VORNUseCountedHolder<VORNKelVizViewIterImpl> views_ = VORNMakeHolder<VORNKelVizViewIterImpl>();
+  VORNUseCountedHolder<VORNKelVizCaptureIterImpl> captures_ =
+      VORNMakeHolder<VORNKelVizCaptureIterImpl>();
+  VORNUseCountedHolder<VORNKelVizMaterialIterImpl> materials_ =
+      VORNMakeHolder<VORNKelVizMaterialIterImpl>();
 
  private:
   void PointDummyAtRoot() const;
 
-  VORNUseCountedHolder<VORNKelVizNodeImpl> root_ = new VORNKelVizNodeImpl;
+  VORNUseCountedHolder<VORNKelVizNodeImpl> root_ = VORNMakeHolder<VORNKelVizNodeImpl>();
   // The parent of the root. Child iterators borrow this wrapper, so only its handle changes.
   mutable VORNKelVizNodeImpl dummy_;
   VORNIdentifier native_data_;

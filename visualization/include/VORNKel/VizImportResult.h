@@ -19,8 +19,10 @@ class VORNKEL_API VORNKelVizImportResultImpl : public VORNUseCounted {
   friend VORNKEL_API VORNIPCInStream& operator>>(VORNIPCInStream& in,
                                                  VORNKelVizImportResultImpl& result);
 
-  VORNUseCountedHolder<VORNKelVizDataImpl> data_ = new VORNKelVizDataImpl;
-  VORNUseCountedHolder<VORNKelString> log_file_path_ = new VORNKelString;
+  // Made by a function: g++ does not free the memory of a new-expression in a member's initializer
+  // when the object's constructor throws.
+  VORNUseCountedHolder<VORNKelVizDataImpl> data_ = VORNMakeHolder<VORNKelVizDataImpl>();
+  VORNUseCountedHolder<VORNKelString> log_file_path_ = VORNMakeHolder<VORNKelString>();
 };
 
 /// The record in which a child process sends its result; docs/child-processes.md lists what that

@@ -65,8 +65,10 @@ class VORNKEL_API VORNKelVizPSDataImpl : public VORNUseCounted {
   class Linker;
   static void ResolvePSLinkagesOnPMI(const VORNKelVizNodeImpl& node, Linker& linker);
 
+  // Made by a function: g++ does not free the memory of a new-expression in a member's initializer
+  // when the object's constructor throws.
   VORNUseCountedHolder<VORNKelVizPSReferenceIterImpl> references_ =
-      new VORNKelVizPSReferenceIterImpl;
+      VORNMakeHolder<VORNKelVizPSReferenceIterImpl>();
 };
 
 /// What the import of an assembly's own visualization answers. What it hands out is borrowed.
@@ -89,5 +91,5 @@ class VORNKEL_API VORNKelVizPSImportResultImpl : public VORNUseCounted {
  private:
   VORNUseCountedHolder<VORNKelVizPSDataImpl> data_;
   VORNUseCountedHolder<VORNKelVizDataImpl> saved_;
-  VORNUseCountedHolder<VORNKelString> log_file_path_ = new VORNKelString;
+  VORNUseCountedHolder<VORNKelString> log_file_path_ = VORNMakeHolder<VORNKelString>();
 };
