@@ -39,8 +39,8 @@ constexpr int kInstances = 100'000;
 constexpr int kInstancesForMemory = 1'000'000;
 constexpr int kGroupSize = 100;
 constexpr int kInstancesForEachPart = 10;
-constexpr int kRounds = 9;
-constexpr int kWalks = 4;
+constexpr int kRounds = 11;
+constexpr int kWalks = 8;
 constexpr const char* kPeerVariable = "VORNKEL_PEER_TREE";
 
 constexpr double kIdentity[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
@@ -211,16 +211,29 @@ PeerRound RunPeer(const char* program, int instances) {
   return {build * instances * 1e-6, walk * instances * 1e-6};
 }
 
-/// The seconds of one walk of `tree`, walked a few times so that a walk as short as one in memory
-/// is long enough to time.
+/// The seconds of one walk of `tree`, timed alone.
 template <class Tree>
-double SecondsToWalk(const Tree& tree) {
+double SecondsOfOneWalk(const Tree& tree) {
   long visited = 0;
-  const double seconds = Seconds([&] {
-    for (int i = 0; i < kWalks; ++i) visited = Walk(tree);
-  });
+  const double seconds = Seconds([&] { visited = Walk(tree); });
   Check(visited == TreeSize(kInstances), "the walk missed instances");
+  return seconds;
+}
+
+/// The mean of a few walks of `tree`, walked one after another as a program that walks its tree
+/// once a round is measured.
+template <class Tree>
+double MeanSecondsToWalk(const Tree& tree) {
+  double seconds = 0;
+  for (int i = 0; i < kWalks; ++i) seconds += SecondsOfOneWalk(tree);
   return seconds / kWalks;
+}
+
+/// The least of a few walks of `tree`: where both sides are walked here, each side's least stands
+/// for what its walk costs rather than for what else ran beside it on a busy machine.
+template <class Tree>
+double LeastSecondsToWalk(const Tree& tree) {
+  return BestOf(kWalks, [&] { return SecondsOfOneWalk(tree); });
 }
 
 double ImportAgainstPeer(const char* program) {
@@ -241,7 +254,7 @@ double WalkAgainstPeer(const char* program) {
   VORNKelInputProductStructure product;
   files.host.Import(files.tree, product);
   return PairedRatio(
-      kRounds, [&] { return SecondsToWalk(product); },
+      kRounds, [&] { return MeanSecondsToWalk(product); },
       [&] { return RunPeer(program, kInstances).walk_seconds; });
 }
 
@@ -251,7 +264,8 @@ double WalkAgainstInMemory() {
   files.host.Import(files.tree, product);
   const TreeInMemory in_memory(kInstances);
   return PairedRatio(
-      kRounds, [&] { return SecondsToWalk(product); }, [&] { return SecondsToWalk(in_memory); });
+      kRounds, [&] { return LeastSecondsToWalk(product); },
+      [&] { return LeastSecondsToWalk(in_memory); });
 }
 
 long KilobytesOf(const char* field) {

@@ -78,8 +78,8 @@ class AssemblyReader final : public Reader<VORNAssemblyExporter> {
     return With<Instance>(component, [&](auto& i) { return Give(i.attributes.name, name); });
   }
   VORNResult GetInstancePName(const VORNIdentifier& component, VORNString& name) override {
-    return With<Instance>(component,
-                          [&](auto& i) { return GiveAt(i.attributes.persistent_names, 0, name); });
+    return With<Instance>(
+        component, [&](auto& i) { return GiveAt(i.attributes.More().persistent_names, 0, name); });
   }
   VORNResult GetConfigName(const VORNIdentifier& component, VORNString& name) override {
     return With<Instance>(component, [&](auto& i) { return GiveIfSet(i.configuration, name); });

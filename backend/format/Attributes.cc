@@ -45,28 +45,32 @@ struct AttributeMember {
 
 const AttributeMember kAttributeMembers[] = {
     {"name", [](Json json, Attributes& a) { json.Update(a.name); }},
-    {"guid", [](Json json, Attributes& a) { json.Update(a.guid); }},
-    {"hidden", [](Json json, Attributes& a) { json.Update(a.hidden); }},
-    {"pickable", [](Json json, Attributes& a) { json.Update(a.pickable); }},
-    {"suppressed", [](Json json, Attributes& a) { json.Update(a.suppressed); }},
-    {"layer", [](Json json, Attributes& a) { json.Update(a.layer); }},
-    {"lineThickness", [](Json json, Attributes& a) { json.Update(a.line_thickness); }},
-    {"persistentNames", [](Json json, Attributes& a) { json.Update(a.persistent_names); }},
+    {"guid", [](Json json, Attributes& a) { json.Update(a.EditMore().guid); }},
+    {"hidden", [](Json json, Attributes& a) { json.Update(a.EditMore().hidden); }},
+    {"pickable", [](Json json, Attributes& a) { json.Update(a.EditMore().pickable); }},
+    {"suppressed", [](Json json, Attributes& a) { json.Update(a.EditMore().suppressed); }},
+    {"layer", [](Json json, Attributes& a) { json.Update(a.EditMore().layer); }},
+    {"lineThickness", [](Json json, Attributes& a) { json.Update(a.EditMore().line_thickness); }},
+    {"persistentNames",
+     [](Json json, Attributes& a) { json.Update(a.EditMore().persistent_names); }},
     {"color",
      [](Json json, Attributes& a) {
-       json.Update(a.color);
-       for (double channel : *a.color) CheckChannel(json, channel);
+       auto& color = a.EditMore().color;
+       json.Update(color);
+       for (double channel : *color) CheckChannel(json, channel);
      }},
     {"alpha",
      [](Json json, Attributes& a) {
-       json.Update(a.alpha);
-       CheckChannel(json, *a.alpha);
+       auto& alpha = a.EditMore().alpha;
+       json.Update(alpha);
+       CheckChannel(json, *alpha);
      }},
-    {"lineType", [](Json json, Attributes& a) { a.line_type = json.Enum(kLineTypes); }},
+    {"lineType", [](Json json, Attributes& a) { a.EditMore().line_type = json.Enum(kLineTypes); }},
     {"userProperties",
-     [](Json json, Attributes& a) { a.user_properties = ReadPropertyLists(json); }},
-    {"bimProperties", [](Json json, Attributes& a) { a.bim_properties = ReadPropertyLists(json); }},
-    {"material", [](Json json, Attributes& a) { a.material = ReadParameters(json); }},
+     [](Json json, Attributes& a) { a.EditMore().user_properties = ReadPropertyLists(json); }},
+    {"bimProperties",
+     [](Json json, Attributes& a) { a.EditMore().bim_properties = ReadPropertyLists(json); }},
+    {"material", [](Json json, Attributes& a) { a.EditMore().material = ReadParameters(json); }},
 };
 
 const PropertyList* AsPropertyList(const VORNIdentifier& identifier) {
@@ -102,6 +106,25 @@ std::vector<VORNParamInfo> ReadParameters(Json parameters) {
   return result;
 }
 
+Attributes::Attributes(const Attributes& other)
+    : name(other.name),
+      more_(other.more_ ? std::make_unique<MoreAttributes>(*other.more_) : nullptr) {}
+
+Attributes& Attributes::operator=(const Attributes& other) {
+  if (this != &other) *this = Attributes(other);
+  return *this;
+}
+
+const MoreAttributes& Attributes::More() const {
+  static const MoreAttributes none;
+  return more_ ? *more_ : none;
+}
+
+MoreAttributes& Attributes::EditMore() {
+  if (!more_) more_ = std::make_unique<MoreAttributes>();
+  return *more_;
+}
+
 void Attributes::Read(Json object) {
   // Most objects have few members and fewer attributes, so each member is looked up here.
   object.ForEachMember([this](std::string_view key, Json json) {
@@ -112,7 +135,7 @@ void Attributes::Read(Json object) {
 }
 
 VORNResult AttributeExporter::GetColor(const VORNIdentifier& entity, double rgba[4]) {
-  const Attributes& attributes = AttributesOf(entity);
+  const MoreAttributes& attributes = AttributesOf(entity).More();
   if (!attributes.color && !attributes.alpha) return VORNResult::NotAvailable;
   std::ranges::copy(attributes.color.value_or(std::array{kNoChannel, kNoChannel, kNoChannel}),
                     rgba);
@@ -121,7 +144,7 @@ VORNResult AttributeExporter::GetColor(const VORNIdentifier& entity, double rgba
 }
 
 VORNResult AttributeExporter::GetLayer(const VORNIdentifier& entity, int& layer) {
-  return GiveIfSet(AttributesOf(entity).layer, layer);
+  return GiveIfSet(AttributesOf(entity).More().layer, layer);
 }
 
 VORNResult AttributeExporter::GetName(const VORNIdentifier& entity, VORNString& name) {
@@ -130,20 +153,20 @@ VORNResult AttributeExporter::GetName(const VORNIdentifier& entity, VORNString& 
 }
 
 VORNResult AttributeExporter::GetThickness(const VORNIdentifier& entity, double& thickness) {
-  return GiveIfSet(AttributesOf(entity).line_thickness, thickness);
+  return GiveIfSet(AttributesOf(entity).More().line_thickness, thickness);
 }
 
 VORNResult AttributeExporter::GetPick(const VORNIdentifier& entity, bool& pickable) {
-  return GiveIfSet(AttributesOf(entity).pickable, pickable);
+  return GiveIfSet(AttributesOf(entity).More().pickable, pickable);
 }
 
 VORNResult AttributeExporter::GetShow(const VORNIdentifier& entity, bool& show) {
-  const std::optional<bool> hidden = AttributesOf(entity).hidden;
+  const std::optional<bool> hidden = AttributesOf(entity).More().hidden;
   return hidden ? Give(!*hidden, show) : VORNResult::NotAvailable;
 }
 
 VORNResult AttributeExporter::GetSuppressed(const VORNIdentifier& entity, bool& suppressed) {
-  return GiveIfSet(AttributesOf(entity).suppressed, suppressed);
+  return GiveIfSet(AttributesOf(entity).More().suppressed, suppressed);
 }
 
 VORNResult AttributeExporter::GetId(const VORNIdentifier& entity, VORNString& id) {
@@ -152,37 +175,37 @@ VORNResult AttributeExporter::GetId(const VORNIdentifier& entity, VORNString& id
 
 VORNResult AttributeExporter::GetLineStyle(const VORNIdentifier& entity,
                                            VORN_Attribute_Line_Font& font) {
-  return GiveIfSet(AttributesOf(entity).line_type, font);
+  return GiveIfSet(AttributesOf(entity).More().line_type, font);
 }
 
 VORNResult AttributeExporter::GetGUID(const VORNIdentifier& entity, VORNString& guid) {
-  return GiveIfSet(AttributesOf(entity).guid, guid);
+  return GiveIfSet(AttributesOf(entity).More().guid, guid);
 }
 
 VORNResult AttributeExporter::GetMaterialProperties(const VORNIdentifier& entity,
                                                     VORNIdentifiers& parameters) {
-  for (const VORNParamInfo& parameter : AttributesOf(entity).material) {
+  for (const VORNParamInfo& parameter : AttributesOf(entity).More().material) {
     parameters.emplace_back(&parameter, kParameterType);
   }
   return VORNResult::Success;
 }
 
 VORNResult AttributeExporter::GetNumberOfPNames(const VORNIdentifier& entity, int& count) {
-  return GiveCount(AttributesOf(entity).persistent_names, count);
+  return GiveCount(AttributesOf(entity).More().persistent_names, count);
 }
 
 VORNResult AttributeExporter::GetPNameAt(const VORNIdentifier& entity, int index,
                                          VORNString& name) {
-  return GiveAt(AttributesOf(entity).persistent_names, index, name);
+  return GiveAt(AttributesOf(entity).More().persistent_names, index, name);
 }
 
 VORNResult AttributeExporter::GetNumberOfUserProperties(const VORNIdentifier& entity, int& count) {
-  return GiveCount(AttributesOf(entity).*lists_, count);
+  return GiveCount(AttributesOf(entity).More().*lists_, count);
 }
 
 VORNResult AttributeExporter::GetIthUserProperties(int index, const VORNIdentifier& entity,
                                                    VORNIdentifier& list) {
-  const PropertyList* found = At(AttributesOf(entity).*lists_, index);
+  const PropertyList* found = At(AttributesOf(entity).More().*lists_, index);
   if (!found) return VORNResult::Failure;
   list = VORNIdentifier(found, VORNAttributeTypePropertyContainer, nullptr, kPropertyListClass);
   return VORNResult::Success;

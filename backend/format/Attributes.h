@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,12 +24,8 @@ struct PropertyList {
   std::vector<Property> properties;
 };
 
-/// What any entity of a file may say about itself. An empty text is not set.
-struct Attributes {
-  /// Overwrites those attributes that the object has as members.
-  void Read(Json object);
-
-  VORNString name;
+/// What an entity of a file may say about itself besides its name. An empty text is not set.
+struct MoreAttributes {
   VORNString guid;
   std::optional<std::array<double, 3>> color;
   std::optional<double> alpha;
@@ -42,6 +39,31 @@ struct Attributes {
   std::vector<PropertyList> user_properties;
   std::vector<PropertyList> bim_properties;
   std::vector<VORNParamInfo> material;
+};
+
+/// What any entity of a file may say about itself. Most have a name and nothing more, so the rest
+/// is kept apart, and only by those that have some.
+class Attributes {
+ public:
+  Attributes() = default;
+  Attributes(const Attributes& other);
+  Attributes(Attributes&&) noexcept = default;
+  Attributes& operator=(const Attributes& other);
+  Attributes& operator=(Attributes&&) noexcept = default;
+  ~Attributes() = default;
+
+  /// Overwrites those attributes that the object has as members.
+  void Read(Json object);
+
+  /// All unset when the entity has none.
+  const MoreAttributes& More() const;
+  MoreAttributes& EditMore();
+
+  /// Empty when not set.
+  VORNString name;
+
+ private:
+  std::unique_ptr<MoreAttributes> more_;  // Null while none is set.
 };
 
 inline constexpr EnumName<VORNPropertyValueType> kPropertyTypes[] = {
@@ -66,10 +88,10 @@ std::vector<VORNParamInfo> ReadParameters(Json parameters);
 /// Answers for the attributes of any `Entity`, whichever reader made it.
 class AttributeExporter final : public VORNKELAttributeExporter {
  public:
-  using Lists = std::vector<PropertyList> Attributes::*;
+  using Lists = std::vector<PropertyList> MoreAttributes::*;
 
   /// `lists` are the ones that it gives as user properties.
-  explicit AttributeExporter(Lists lists = &Attributes::user_properties) : lists_(lists) {}
+  explicit AttributeExporter(Lists lists = &MoreAttributes::user_properties) : lists_(lists) {}
 
   VORNResult GetColor(const VORNIdentifier& entity, double rgba[4]) override;
   VORNResult GetLayer(const VORNIdentifier& entity, int& layer) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <typeinfo>
 #include <unordered_map>
@@ -42,6 +44,10 @@ const T* As(const VORNIdentifier& identifier) {
 /// Owns the entities of a part or an assembly, which never move, and finds them by id.
 class EntityTable {
  public:
+  EntityTable() = default;
+  EntityTable(const EntityTable&) = delete;
+  EntityTable& operator=(const EntityTable&) = delete;
+
   /// A new entity with the object's attributes and its "id", if it has one. Ids are unique.
   template <class T = Entity>
   T& Add(Json object, const char* type, VORNRepresentation* representation) {
@@ -54,11 +60,9 @@ class EntityTable {
   /// A new, empty entity that `Find` does not know.
   template <class T = Entity>
   T& AddUnlisted(const char* type, VORNRepresentation* representation) {
-    auto owned = std::make_unique<T>();
-    T& entity = *owned;
+    T& entity = StoreFor<T>().Add();
     entity.type = type;
     entity.representation = representation;
-    entities_.push_back(std::move(owned));
     return entity;
   }
 
@@ -79,10 +83,66 @@ class EntityTable {
   }
 
  private:
+  class Store {
+   public:
+    virtual ~Store() = default;
+  };
+
+  // Entities of one kind lie side by side in blocks, each twice the size of the one before, up to
+  // a limit: a tree of many instances costs no allocation for each.
+  template <class T>
+  class StoreOf final : public Store {
+   public:
+    StoreOf() = default;
+    StoreOf(const StoreOf&) = delete;
+    StoreOf& operator=(const StoreOf&) = delete;
+
+    ~StoreOf() override {
+      for (Block& block : blocks_) {
+        std::destroy_n(block.items, block.size);
+        std::allocator<T>().deallocate(block.items, block.capacity);
+      }
+    }
+
+    T& Add() {
+      if (blocks_.empty() || blocks_.back().size == blocks_.back().capacity) {
+        constexpr std::size_t kFirst = 4, kLargest = 4096;
+        const std::size_t capacity =
+            blocks_.empty() ? kFirst : std::min(2 * blocks_.back().capacity, kLargest);
+        blocks_.reserve(blocks_.size() + 1);
+        blocks_.push_back({std::allocator<T>().allocate(capacity), capacity, 0});
+      }
+      Block& block = blocks_.back();
+      T* entity = std::construct_at(block.items + block.size);
+      ++block.size;
+      return *entity;
+    }
+
+   private:
+    struct Block {
+      T* items;
+      std::size_t capacity;
+      std::size_t size;
+    };
+    std::vector<Block> blocks_;
+  };
+
+  template <class T>
+  StoreOf<T>& StoreFor() {
+    for (const auto& [kind, store] : stores_) {
+      if (*kind == typeid(T)) return static_cast<StoreOf<T>&>(*store);
+    }
+    stores_.reserve(stores_.size() + 1);
+    auto store = std::make_unique<StoreOf<T>>();
+    auto& found = *store;
+    stores_.emplace_back(&typeid(T), std::move(store));
+    return found;
+  }
+
   void List(Json id, Entity& entity);
   const Entity& FindAny(Json id) const;
 
-  std::vector<std::unique_ptr<Entity>> entities_;
+  std::vector<std::pair<const std::type_info*, std::unique_ptr<Store>>> stores_;
   std::unordered_map<VORNString, const Entity*> by_id_;
 };
 

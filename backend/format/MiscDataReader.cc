@@ -188,7 +188,7 @@ class MiscDataReader final : public Reader<VORNDocumentFeatureExporter> {
   VORNResult GetLayerRGBColor(int layer, unsigned short& red, unsigned short& green,
                               unsigned short& blue) override {
     return WithLayer(layer, [&](const Layer& l) {
-      const auto& color = l.attributes.color;
+      const auto& color = l.attributes.More().color;
       if (!color) return VORNResult::NotAvailable;
       red = ToChannel((*color)[0]);
       green = ToChannel((*color)[1]);
@@ -198,7 +198,7 @@ class MiscDataReader final : public Reader<VORNDocumentFeatureExporter> {
   }
   VORNResult GetLayerAlpha(int layer, unsigned short& alpha) override {
     return WithLayer(layer, [&](const Layer& l) {
-      const auto& fraction = l.attributes.alpha;
+      const auto& fraction = l.attributes.More().alpha;
       return fraction ? Give(ToChannel(*fraction), alpha) : VORNResult::NotAvailable;
     });
   }

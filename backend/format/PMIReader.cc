@@ -67,8 +67,8 @@ class PMIReader final : public Reader<VORNPMIExporter> {
     return Member(object, &Object::root_name, name);
   }
   VORNResult IsHidden(Id object, bool& hidden) override {
-    return With<Entity>(object,
-                        [&](const Entity& e) { return GiveIfSet(e.attributes.hidden, hidden); });
+    return With<Entity>(
+        object, [&](const Entity& e) { return GiveIfSet(e.attributes.More().hidden, hidden); });
   }
 
   VORNResult GetAnnotationType(Id annotation, VORNPMIAnnotationType& type) override {

@@ -44,7 +44,7 @@ class Reader : public Exporter {
 
  private:
   AttributeExporter attributes_;
-  AttributeExporter bim_attributes_{&Attributes::bim_properties};
+  AttributeExporter bim_attributes_{&MoreAttributes::bim_properties};
 };
 
 }  // namespace vornkel::format

@@ -238,6 +238,49 @@ TEST_F(FormatTest, FilesJoinIntoOneTreeInTheTopFilesUnit) {
   EXPECT_EQ(placement, (std::array<double, 12>{0, 1, 0, -1, 0, 0, 0, 0, 1, 25.4, 0, 0}));
 }
 
+// Instances are kept side by side in blocks, and only some have more than a name: neither may
+// lose or mix up what each one read, however many there are.
+TEST_F(FormatTest, ManyInstancesKeepTheirOwnNamesPlacesAndAttributes) {
+  constexpr int kCount = 10'000;
+  std::string instances;
+  for (int i = 0; i < kCount; ++i) {
+    const std::string n = std::to_string(i);
+    instances += (i ? ", " : "") + std::string(R"({"id": "i)") + n +
+                 R"(", "definition": "box", "translation": [)" + n + ", 0, 0]";
+    if (i % 1000 == 7) instances += R"(, "name": "named )" + n + R"(", "hidden": true)";
+    if (i % 1000 == 8)
+      instances += R"(, "color": [0, 0.5, 1], "persistentNames": ["p)" + n + R"("])";
+    instances += "}";
+  }
+  Open(R"("definitions": [{"id": "box", "part": {}}], "instances": [)" + instances + "]");
+
+  int count = 0;
+  Assembly().GetComponentsCount(DefinitionOf(Component({})), count);
+  ASSERT_EQ(count, kCount);
+  for (int i = 0; i < kCount; ++i) {
+    SCOPED_TRACE(i);
+    const VORNIdentifier component = Component({i});
+    VORNAttributeExporter& attributes = AttributesOf(component);
+    VORNString name, pname;
+    Assembly().GetInstanceName(component, name);
+    EXPECT_EQ(name, i % 1000 == 7 ? "named " + std::to_string(i) : "i" + std::to_string(i));
+    EXPECT_EQ(SourceId(component), "i" + std::to_string(i));
+    std::array<double, 12> placement{};
+    double scale = 0;
+    Assembly().GetTransform(component, placement.data(), scale);
+    EXPECT_EQ(placement[9], i);
+
+    bool show = true;
+    EXPECT_EQ(attributes.GetShow(component, show).IsSuccess(), i % 1000 == 7);
+    EXPECT_EQ(show, i % 1000 != 7);
+    double rgba[4] = {};
+    EXPECT_EQ(attributes.GetColor(component, rgba).IsSuccess(), i % 1000 == 8);
+    const bool has_pname = Assembly().GetInstancePName(component, pname).IsSuccess();
+    EXPECT_EQ(has_pname, i % 1000 == 8);
+    if (has_pname) EXPECT_EQ(pname, "p" + std::to_string(i));
+  }
+}
+
 TEST_F(FormatTest, ConfigurationsShareTheDefinitionsOfTheirFileUnlessTheyHaveTheirOwn) {
   directory_.Write("sub.vkel", File(R"("definitions": [{"id": "p", "part": {}}],
       "instances": [{"id": "i", "definition": "p"}],

@@ -134,13 +134,14 @@ bool VORNKelInputPSReferenceImpl::GetOccurrenceData(
 }
 
 int VORNKelInputPSReferenceImpl::GetInstancesCount() const {
+  // A walk asks once for every instance; what was counted was an assembly's, and is so still
+  // while its source is there.
+  if (components_count_ && exporter()) return *components_count_;
   if (IsPart()) return 0;
-  if (!components_count_) {
-    int count = 0;
-    exporter()->GetComponentsCount(*definition_, count);
-    components_count_ = count;
-  }
-  return *components_count_;
+  int count = 0;
+  exporter()->GetComponentsCount(*definition_, count);
+  components_count_ = count;
+  return count;
 }
 
 VORNKelInputPSInstance VORNKelInputPSReferenceImpl::GetInstance(int index) const {
