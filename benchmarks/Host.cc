@@ -27,11 +27,20 @@ std::string Repeat(int count, std::string_view item) {
   return list;
 }
 
+namespace {
+
+/// Hosts may live side by side, as one that a figure keeps for its whole run beside another's.
+std::string UniqueDirectoryName() {
+  static int hosts = 0;
+  return "VORNKelBench_" + std::to_string(getpid()) + "_" + std::to_string(++hosts);
+}
+
+}  // namespace
+
 Host::Host()
     : system_(VORNSystemType::QMX,
               [](const VORNResult& failure) { throw VORNException(failure.GetMessage()); }),
-      directory_(
-          VORNTemporaryDirectory::CreateAndGetPath("VORNKelBench_" + std::to_string(getpid()))) {
+      directory_(VORNTemporaryDirectory::CreateAndGetPath(UniqueDirectoryName())) {
   Check(!directory_.empty(), "cannot make a temporary directory");
 }
 
