@@ -118,14 +118,32 @@ void Parse(std::string_view text, int& value) {
   if (error != std::errc() || stop != end) throw std::invalid_argument("not an integer");
 }
 
+// Past the document type that starts at `from`, stepped over as the parser does: up to the first
+// '>' outside brackets, which nest.
+std::size_t SkipDocumentType(std::string_view text, std::size_t from) {
+  int brackets = 0;
+  for (std::size_t at = from; at < text.size(); ++at) {
+    if (text[at] == '[') {
+      ++brackets;
+    } else if (text[at] == ']' && brackets > 0) {
+      --brackets;
+    } else if (text[at] == '>' && brackets == 0) {
+      return at + 1;
+    }
+  }
+  return text.size();
+}
+
 // Whether no element lies more than `limit` levels deep. The parser descends its stack once for
 // each level, so a deeper file must be refused before it is parsed. Only the tags are looked at:
-// comments, character data, declarations and quoted values are stepped over.
+// comments, character data, instructions, document types and quoted values are stepped over
+// where the parser steps over them, so that no tag that it reads is missed here.
 bool NestsAtMost(std::string_view text, int limit) {
   const auto skip_to = [&](std::size_t from, std::string_view end) {
     const std::size_t found = text.find(end, from);
     return found == std::string_view::npos ? text.size() : found + end.size();
   };
+  const auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
   int depth = 0;
   for (std::size_t at = text.find('<'); at < text.size(); at = text.find('<', at)) {
     const std::string_view tag = text.substr(at);
@@ -133,7 +151,11 @@ bool NestsAtMost(std::string_view text, int limit) {
       at = skip_to(at, "-->");
     } else if (tag.starts_with("<![CDATA[")) {
       at = skip_to(at, "]]>");
-    } else if (tag.starts_with("<?") || tag.starts_with("<!")) {
+    } else if (tag.starts_with("<?")) {
+      at = skip_to(at + 2, "?>");
+    } else if (tag.starts_with("<!DOCTYPE") && tag.size() > 9 && is_space(tag[9])) {
+      at = SkipDocumentType(text, at + 10);
+    } else if (tag.starts_with("<!")) {
       at = skip_to(at, ">");
     } else {
       std::size_t end = at + 1;

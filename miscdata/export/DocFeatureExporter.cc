@@ -5,6 +5,8 @@
 #include <VORNKel/DocFeatureExporter.h>
 #include <VORNVeltrax/Document.h>
 
+#include "miscdata/export/AsmAttributes.h"
+
 namespace {
 
 template <class T>
@@ -30,8 +32,11 @@ VORNPropertyHandle ToProperty(const VORNKelMiscOutputProperty& property) {
 
 }  // namespace
 
+VORNKelDocFeatureExporter::VORNKelDocFeatureExporter(VORNDocument* document)
+    : VORNDocumentFeatureExporter(document), attributes_(vornkel::NewAsmAttributeExporter()) {}
+
 VORNResult VORNKelDocFeatureExporter::GetAttributeExporter(VORNAttributeExporter*& attributes) {
-  attributes = &attributes_;
+  attributes = attributes_.get();
   return VORNResult::Success;
 }
 

@@ -133,13 +133,23 @@ TEST_F(PolicyExchangeXml, RefusesABadFileAndLeavesTheExchange) {
   const auto in_option = [](const std::string& text) {
     return "<PolicyExchange><Option>" + text + "</Option></PolicyExchange>";
   };
-  // Deep enough to exhaust a stack, unless the depth is bounded before the file is parsed; also
-  // where closing tags seem to lie in values and comments.
-  std::string opened, closed, disguised;
-  for (int i = 0; i < 20000; ++i) {
-    opened += "<Parameter>";
-    closed += "</Parameter>";
-    disguised += "<Parameter value='</Parameter>'><!-- </Parameter> -->";
+  // A million levels exhaust the stack, unless the depth is bounded before the file is parsed;
+  // also where closing tags seem to lie in what the parser steps over whole: values, comments,
+  // instructions and document types.
+  std::string ten_opened, ten_closed;
+  for (int i = 0; i < 10; ++i) {
+    ten_opened += "<P>";
+    ten_closed += "</P>";
+  }
+  const auto deep = [&](const std::string& before, const std::string& after) {
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += ten_opened + before + ten_closed + after;
+    return in_option(text);
+  };
+  std::string opened, closed;
+  for (int i = 0; i < 100000; ++i) {
+    opened += ten_opened;
+    closed += ten_closed;
   }
 
   VORNKelPolicyExchange exchange = SampleExchange();
@@ -147,7 +157,8 @@ TEST_F(PolicyExchangeXml, RefusesABadFileAndLeavesTheExchange) {
   for (const std::string& text :
        {std::string(), std::string("<Other/>"), in_option("<Parameter>"),
         in_option("<Parameter ordinality='1x'/>"), in_option(opened + closed),
-        in_option(disguised + closed), closed + opened + closed,
+        deep("<P value='", "'>"), deep("<!-- ", " -->"), deep("<?note > ", " ?>"),
+        deep("<!DOCTYPE note [ > ", " ]>"), closed + opened + closed,
         std::string("<PolicyExchange/>\0", 18)}) {
     EXPECT_FALSE(VORNKelPolicyExchangeFromXmlDoc(directory_.Write("in.xml", text), exchange))
         << text.substr(0, 80);

@@ -1,5 +1,7 @@
 #include <memory>
 
+#include <VORNAssemblyRep/AssemblyExporter.h>
+#include <VORNKel/AsmProductStructure.h>
 #include <VORNKel/DocFeatureExporter.h>
 #include <VORNKel/MiscOutputData.h>
 #include <VORNKel/PSMiscDataImpl.h>
@@ -185,6 +187,26 @@ TEST_F(DocFeatureExporter, PresentsCoordinateSystemsEvenWhenItHasNoProperties) {
   EXPECT_EQ(attributes->GetLayer(system, lists), VORNResult::NotHandled);
   EXPECT_TRUE(suppressed);
   EXPECT_EQ(lists, -1);
+}
+
+TEST_F(DocFeatureExporter, ItsAttributesAnswerForAnInstanceInMemoryAsTheAssemblysDo) {
+  VORNKelAsmPSInstance instance(nullptr);
+  instance.SetRGBColor(255, 0, 51);
+  instance.SetHidden(true);
+  instance.SetSuppressed(true);
+  const VORNIdentifier id(&instance, VORNAssemblyExporter::VORNAssemblyTypeComponentInstance);
+
+  VORNAttributeExporter* attributes = nullptr;
+  EXPECT_EQ(exporter_->GetAttributeExporter(attributes), VORNResult::Success);
+  ASSERT_NE(attributes, nullptr);
+  std::vector<double> rgba(4, 7);
+  bool show = true, suppressed = false;
+  EXPECT_EQ(attributes->GetColor(id, rgba.data()), VORNResult::Success);
+  EXPECT_EQ(attributes->GetShow(id, show), VORNResult::Success);
+  EXPECT_EQ(attributes->GetSuppressed(id, suppressed), VORNResult::Success);
+  EXPECT_EQ(rgba, (std::vector<double>{1, 0, 0.2F, -1}));
+  EXPECT_FALSE(show);
+  EXPECT_TRUE(suppressed);
 }
 
 TEST_F(DocFeatureExporter, LeavesOutEmptyListsAndPresentsOddTypesAsStrings) {

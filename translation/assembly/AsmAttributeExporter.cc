@@ -1,6 +1,9 @@
+#include <new>
+
 #include <VORNKel/AsmAttributeExporter.h>
 #include <VORNKel/MiscOutputData.h>
 
+#include "miscdata/export/AsmAttributes.h"
 #include "translation/assembly/AsmIdentifiers.h"
 
 namespace {
@@ -15,6 +18,10 @@ const VORNKelMiscOutputAsmData* MiscDataOf(const VORNIdentifier& entity) {
 }
 
 }  // namespace
+
+std::unique_ptr<vornkel::MiscOutputAttributeExporter> vornkel::NewAsmAttributeExporter() {
+  return std::unique_ptr<MiscOutputAttributeExporter>(new (std::nothrow) Exporter);
+}
 
 VORNResult Exporter::GetColor(const VORNIdentifier& entity, double rgba[4]) {
   const auto* instance = AsInstance(entity);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <VORNBase/Property.h>
@@ -14,9 +15,10 @@
 /// A count of 0 comes with a failure. Lists without properties are left out.
 class VORNKEL_API VORNKelDocFeatureExporter : public VORNDocumentFeatureExporter {
  public:
-  explicit VORNKelDocFeatureExporter(VORNDocument* document)
-      : VORNDocumentFeatureExporter(document) {}
+  explicit VORNKelDocFeatureExporter(VORNDocument* document);
 
+  /// The assembly's attribute exporter, which answers for the coordinate systems; null when it
+  /// could not be made.
   VORNResult GetAttributeExporter(VORNAttributeExporter*& attributes) override;
   /// The first call fails when there are no user properties, though the coordinate systems are
   /// presented all the same.
@@ -46,7 +48,7 @@ class VORNKEL_API VORNKelDocFeatureExporter : public VORNDocumentFeatureExporter
   bool populated_ = false;
   std::vector<VORNPropertyContainerHandle> user_properties_;
   std::vector<VORNUseCountedHolder<VORNKelMiscOutputWCS>> coordinate_systems_;
-  vornkel::MiscOutputAttributeExporter attributes_;
+  std::unique_ptr<vornkel::MiscOutputAttributeExporter> attributes_;
 };
 
 /// Makes a `VORNKelDocFeatureExporter` on `document`, which nobody holds yet. The framework finds
