@@ -1,4 +1,6 @@
-// Ten times the work may take fifteen times the time.
+// Ten times the work may take at most eleven and a half times the time: a little more than ten,
+// for what a larger working set costs in caches, but nowhere near what a hidden n log n or square
+// step would add.
 
 #include <cmath>
 #include <string>
@@ -261,7 +263,7 @@ double TimeRatio(const Workload& workload) {
 
 void AddScalingFigures() {
   for (const Workload& workload : kWorkloads) {
-    AddFigure(std::string("Ten times the work: ") + workload.name, Target::AtMost(15),
+    AddFigure(std::string("Ten times the work: ") + workload.name, Target::AtMost(11.5),
               [&workload] { return TimeRatio(workload); });
   }
 }
