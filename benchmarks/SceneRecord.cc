@@ -24,7 +24,7 @@ namespace vornkel::bench {
 namespace {
 
 constexpr int kTriangles = 2'000'000;
-constexpr int kRounds = 7;
+constexpr int kRounds = 21;
 
 template <class T>
 using Held = VORNUseCountedHolder<T>;
