@@ -1,4 +1,9 @@
-// Ten times the work may take fifteen times the time.
+// Ten times the work may take at most eleven and a half times the time: a little more than ten,
+// for what a larger working set costs in caches, but nowhere near what a hidden n log n or square
+// step would add.
+
+#include <cmath>
+#include <string>
 
 #include <VORNKel/EntityDataImpl.h>
 #include <VORNKel/MappingDataImpl.h>
@@ -33,6 +38,20 @@ std::string Holes(int count) {
          Repeat(count, R"({"type": "simpleHole", "name": "Hole #", "diameter": 8, "depth": 20,
                            "linked": ["f#"], "topLimits": ["f#"]})") +
          "]";
+}
+
+/// The side of a square grid of about `count` instances.
+int SideOf(int count) { return static_cast<int>(std::lround(std::sqrt(count))); }
+
+/// A hole repeated on a square grid of about `count` instances, each made by the import.
+std::string Pattern(int count) {
+  const std::string side = std::to_string(SideOf(count));
+  return ManyFaces(1) + R"(, "manufacturing": [{"type": "rectangularPattern", "name": "Grid",
+      "feature": {"type": "simpleHole", "name": "Hole", "linked": ["f0"]},
+      "first": {"alignment": [1, 0, 0], "count": )" +
+         side + R"(, "spacing": 10},
+      "second": {"alignment": [0, 1, 0], "count": )" +
+         side + R"(, "spacing": 10}}])";
 }
 
 /// Dimensions on the entities "f0" and so on, and a capture that shows them all.
@@ -181,6 +200,27 @@ int CountAnnotations(const VORNKelPartImportResult& part) {
   return part.GetPMIDataImpl()->GetAnnotationTotalCount();
 }
 
+/// Reads back the record of a part whose pattern `Pattern` made.
+double ReadPattern(Host& host, const VORNString& path, int count) {
+  VORNKelInputProductStructure product;
+  host.Import(path, product);
+  VORNIPCOutStream out;
+  out << *host.ImportPart(product.GetUniqueReference(0));
+  VORNKelPartImportResult received;
+  const double seconds = Seconds([&] {
+    VORNIPCInStream in(out.GetBytes());
+    in >> received;
+  });
+  const VORNKelMfgDataImpl& store = *received.GetMfgDataImpl();
+  Check(store.GetMfgFeatureSimpleHoleCount() == 1 &&
+            store.GetMfgFeatureSimpleHoleAt(0)
+                    .GetRectangularPatternData()
+                    .GetInstanceIndexIterator()
+                    .GetCount() == SideOf(count) * SideOf(count),
+        "instances are missing");
+  return seconds;
+}
+
 double ImportAssemblyPMI(Host& host, const VORNString& path, int count) {
   return Seconds([&] {
     VORNKelInputProductStructure product;
@@ -203,6 +243,7 @@ constexpr Workload kWorkloads[] = {
     {"entity data and ID mapping, by faces", ManyFaces, ImportAndSendPart<CountFaces>},
     {"holes, each linked to its own faces", Holes, ImportAndSendPart<CountHoles>},
     {"annotations", Annotations, ImportAndSendPart<CountAnnotations>},
+    {"reading back a pattern's record, by instances", Pattern, ReadPattern, 100'000},
     {"assembly PMI, by path entities", AssemblyAnnotations, ImportAssemblyPMI},
     {"visualization links, by path entities", AssemblyLinks, ResolveLinks},
     {"scene nodes", SceneNodes, ImportAndSendScene},
@@ -222,7 +263,7 @@ double TimeRatio(const Workload& workload) {
 
 void AddScalingFigures() {
   for (const Workload& workload : kWorkloads) {
-    AddFigure(std::string("Ten times the work: ") + workload.name, Target::AtMost(15),
+    AddFigure(std::string("Ten times the work: ") + workload.name, Target::AtMost(11.5),
               [&workload] { return TimeRatio(workload); });
   }
 }

@@ -1,3 +1,7 @@
+#include <limits>
+#include <utility>
+#include <vector>
+
 #include <VORNKel/HashMap.h>
 #include <VORNKel/MfgDataImpl.h>
 
@@ -140,6 +144,36 @@ TEST(MfgPattern, KeepsTheOrderOfAHashMapAsItGrows) {
       ASSERT_EQ(listed, expected) << "after " << i << ", " << j;
     }
   }
+}
+
+// Keys that share a block of slots, that lie far apart, or at the ends of the range of ints.
+TEST(MfgPattern, FindsEachInstanceAgainWhateverItsKey) {
+  constexpr int kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+  std::vector<std::pair<int, int>> indices = {{kLeast, kLeast}, {kMost, kMost}, {kLeast, kMost},
+                                              {kMost, 0},       {-1, -1},       {-1, 0}};
+  std::vector<int> numbers = {kLeast, kMost, -1, -16, -17};
+  for (int i = -5; i < 40; ++i) {
+    for (int j = -3; j < 9; ++j) indices.emplace_back(i * 7, j);
+    numbers.push_back(i * 3);
+  }
+  VORNKelMfgPatternRectangularData grid;
+  VORNKelMfgPatternRectangular grid_view(grid);
+  VORNKelMfgPatternUserDefinedData free;
+  VORNKelMfgPatternUserDefined free_view(free);
+  std::vector<const void*> by_index, by_number;
+  for (const auto& [i, j] : indices) by_index.push_back(&grid_view.AddInstanceIndex(i, j));
+  for (const int number : numbers) by_number.push_back(&free_view.AddInstancePosition(number, {}));
+
+  for (std::size_t k = 0; k < indices.size(); ++k) {
+    const auto& [i, j] = indices[k];
+    ASSERT_EQ(&grid_view.AddInstanceIndex(i, j), by_index[k]) << i << ", " << j;
+  }
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    ASSERT_EQ(&free_view.AddInstancePosition(numbers[k], {}), by_number[k]) << numbers[k];
+  }
+  EXPECT_EQ(grid.GetInstanceIndexIterator().GetCount(), static_cast<int>(indices.size()));
+  EXPECT_EQ(free.GetMfgPatternInstancePositionIterator().GetCount(),
+            static_cast<int>(numbers.size()));
 }
 
 // Probing slot by slot would take minutes.

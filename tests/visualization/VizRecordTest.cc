@@ -291,6 +291,12 @@ TEST(VizRecord, WhatCannotBeFetchedOrIsNotManagedStaysBehind) {
 TEST(VizRecord, RefusesAnIndexOutsideItsArrays) {
   const auto array = [](int count) { return BytesOf(true, count) + Floats(0, 3 * count); };
   const Bytes one_element = BytesOf(0U) + Absent(3) + BytesOf(true, 1, true) + Absent(2);
+  /// A face whose indices are all 0, but the one at `place`.
+  const auto long_face = [&](int index, int place, int count, const Bytes& points) {
+    Bytes indices = BytesOf(true, false, true, true, 1, true, 1U, count);
+    for (int i = 0; i < count; ++i) indices = indices + BytesOf(i == place ? index : 0);
+    return WithScene(Leaf({}, NodeType::Mesh, one_element + indices + points + Absent(2)));
+  };
   const auto face = [&](int index, const Bytes& points, const Bytes& normals) {
     return WithScene(Leaf({}, NodeType::Mesh,
                           one_element + BytesOf(true, false, true, true, 1, true, 1U, 2, 0, index) +
@@ -311,6 +317,9 @@ TEST(VizRecord, RefusesAnIndexOutsideItsArrays) {
     EXPECT_EQ(IsRefused(face(index, array(3), array(2))), outside) << index;
     EXPECT_EQ(IsRefused(polyline(index)), outside) << index;
     EXPECT_EQ(IsRefused(set(index)), outside) << index;
+    for (const int place : {0, 15, 16, 31, 32, 36}) {
+      EXPECT_EQ(IsRefused(long_face(index, place, 37, array(2))), outside) << index << " " << place;
+    }
   }
   EXPECT_TRUE(IsRefused(face(0, array(0), Absent(1))));
   EXPECT_FALSE(IsRefused(face(7, Absent(1), Absent(1)))) << "there is no array to overrun";

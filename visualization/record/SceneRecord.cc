@@ -50,10 +50,24 @@ int IndexLimit(const VORNVisualizationPointsArray* points,
 
 void RequireIndicesBelow(int limit, const int* indices, int count) {
   // Either `index` or `limit - 1 - index` is negative for a bad index. Gathering the sign bits
-  // keeps the loop free of branches, so it runs at the speed of memory.
+  // keeps the loop free of branches, and blocks of a fixed length let it run on vector
+  // instructions, at the speed of memory.
+  constexpr int kBlock = 16;
   const unsigned last = static_cast<unsigned>(limit) - 1;
   unsigned signs = 0;
-  for (const unsigned index : std::span(indices, count)) signs |= index | (last - index);
+  int i = 0;
+  for (; i + kBlock <= count; i += kBlock) {
+    unsigned block = 0;
+    for (int k = 0; k < kBlock; ++k) {
+      const unsigned index = indices[i + k];
+      block |= index | (last - index);
+    }
+    signs |= block;
+  }
+  for (; i < count; ++i) {
+    const unsigned index = indices[i];
+    signs |= index | (last - index);
+  }
   if (static_cast<int>(signs) < 0) VORNIPCInStream::Refuse("An index lies outside its array.");
 }
 

@@ -66,9 +66,11 @@ class VORN_API VORNPersistentID {
 /// Writes the ID for people to read.
 VORN_API std::ostream& operator<<(std::ostream& out, const VORNPersistentID& id);
 
+/// Not `noexcept`, on purpose: the standard's hash tables then keep each key's hash beside it, and
+/// need not reach through the ID to its value again whenever they grow or search a bucket.
 template <>
 struct std::hash<VORNPersistentID> {
-  std::size_t operator()(const VORNPersistentID& id) const noexcept { return id.HashCode(); }
+  std::size_t operator()(const VORNPersistentID& id) const { return id.HashCode(); }
 };
 
 /// One kind of persistent ID. It has only the forms that it overrides.

@@ -35,6 +35,10 @@ class VORN_API VORNIPCOutStream {
   /// Everything written so far; valid until the next write.
   std::span<const std::byte> GetBytes() const { return {bytes_, size_}; }
 
+  /// Forgets what was written but keeps the memory, so that the next record of a like size writes
+  /// into pages that are already there.
+  void Clear() { size_ = 0; }
+
  private:
   VORNIPCOutStream& Append(const void* data, std::size_t size);
   void Swap(VORNIPCOutStream& other) noexcept;
