@@ -76,8 +76,9 @@ VORNKelMfgPatternInstancePositionData& VORNKelMfgPatternUserDefined::AddInstance
   if (Instance* present = map.Find(number)) return *present;
   const auto instance = VORNMakeHolder<Instance>();
   if (position) VORNKelMfgPatternInstancePosition(*instance).SetPosition(position);
-  data().NoteNewInstance(*instance);
+  data().MakeRoomForNewInstance();
   map.Add(number, instance);
+  data().NoteNewInstance(*instance);
   added = true;
   return *instance;
 }

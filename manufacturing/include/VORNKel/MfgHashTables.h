@@ -52,9 +52,12 @@ class MfgInstanceMap {
     if (2 * (instances_.size() + 1) > slots_.size()) Grow();
     Slot& slot = slots_[SlotOf(key)];
     if (slot.index != kFree) return;
-    slot = {key, static_cast<int>(instances_.size())};
+    // Room first, so that a failed allocation leaves the map as it was.
+    MakeRoomForOneMore(instances_);
+    MakeRoomForOneMore(hashes_);
     instances_.push_back(instance);
     hashes_.push_back(DefaultHash(key));
+    slot = {key, static_cast<int>(instances_.size()) - 1};
   }
 
   const VORNDynamicArray<Instance*>& GetPatternInstances() const {
@@ -82,6 +85,12 @@ class MfgInstanceMap {
     std::size_t slot = (Spread(block) << kBlockBits | offset) & mask;
     while (slots_[slot].index != kFree && !(slots_[slot].key == key)) slot = (slot + 1) & mask;
     return slot;
+  }
+
+  template <class Vector>
+  static void MakeRoomForOneMore(Vector& vector) {
+    if (vector.size() == vector.capacity())
+      vector.reserve(std::max<std::size_t>(8, 2 * vector.size()));
   }
 
   void Grow() {

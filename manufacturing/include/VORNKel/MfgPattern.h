@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -37,7 +39,14 @@ class VORNKEL_API VORNKelMfgPatternData : public vornkel::MfgLinkedData {
   }
 
   /// For the adders: a new instance has no container until the pattern's is handed out again.
-  void NoteNewInstance(VORNKelMfgPatternInstanceData& instance) {
+  /// Room for its note is made before the instance is added anywhere, so that the note itself
+  /// cannot fail.
+  void MakeRoomForNewInstance() {
+    if (unattached_.size() == unattached_.capacity()) {
+      unattached_.reserve(std::max<std::size_t>(8, 2 * unattached_.size()));
+    }
+  }
+  void NoteNewInstance(VORNKelMfgPatternInstanceData& instance) noexcept {
     unattached_.push_back(&instance);
   }
 
@@ -166,8 +175,9 @@ class MfgIndexedPattern : public MfgView<T> {
     if (auto* present = map.Find({i, j})) return static_cast<Instance&>(*present);
     const auto instance = VORNMakeHolder<Instance>();
     VORNKelMfgPatternInstanceIndex(*instance).SetInstanceIndex(i, j);
-    data().NoteNewInstance(*instance);
+    data().MakeRoomForNewInstance();
     map.Add({i, j}, instance);
+    data().NoteNewInstance(*instance);
     added = true;
     return *instance;
   }
