@@ -118,9 +118,10 @@ class Job::Directory {
   Directory(const Directory&) = delete;
   Directory& operator=(const Directory&) = delete;
 
-  /// Makes the directory of that name inside this one; empty when it cannot be made.
-  VORNString MakeJobDirectory(const VORNString& job) const {
-    return VORNTemporaryDirectory::CreateAndGetPath((VORNFilePath(name_) + job).GetPath());
+  /// Makes the next job's own directory inside this one; empty when it cannot be made.
+  VORNString CreateTempDir() const {
+    return VORNTemporaryDirectory::CreateAndGetPath(
+        (VORNFilePath(name_) + NextJobName()).GetPath());
   }
 
  private:
@@ -167,7 +168,7 @@ Job::VORNKelPartConvertChildProcessJob(VORNKelMultiProcessSpoolerEx*,
   input_.source_file = GetSourceFileName(record, exporter);
 
   directory_ = Directory::Share();
-  if (directory_) temporary_directory_ = directory_->MakeJobDirectory(NextJobName());
+  if (directory_) temporary_directory_ = directory_->CreateTempDir();
   if (!temporary_directory_.empty()) {
     input_.output_file = (VORNFilePath(temporary_directory_) + "TemporaryOutputFile").GetPath();
   }
