@@ -163,7 +163,7 @@ class OutputDocument final : public VORNDocument {
     JsonValue file = {{kFormatType, kFormatVersion},
                       {"unit", VORNUnitValue::GetUnitString(FileUnit()).str()}};
     for (auto& [key, value] : model_.items()) file[key] = std::move(value);
-    const std::string text = file.dump(-1, ' ', false, JsonValue::error_handler_t::replace) + '\n';
+    const std::string text = file.dump() + '\n';
     return Path().ReplaceContents(text) ? VORNResult::Success
                                         : NotWritten("the file cannot be made");
   }

@@ -3,7 +3,7 @@
 #include <VORNBase/Result.h>
 #include <VORNBase/Unit.h>
 
-#include <nlohmann/json.hpp>
+#include "backend/format/JsonValue.h"
 
 class VORNAssemblyExporter;
 class VORNDocument;
@@ -14,8 +14,6 @@ class VORNVisualizationExporter;
 // as a `FormatError`.
 
 namespace vornkel::format {
-
-using JsonValue = nlohmann::ordered_json;
 
 /// The factory's entry for an empty document that writes a model.
 unsigned CreateWriteDocument(VORNDocument** document) noexcept;

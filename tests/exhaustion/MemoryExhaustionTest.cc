@@ -491,16 +491,6 @@ std::vector<std::string> Callers(const char* format) {
   }
   return places;
 }
-
-/// Whether the allocation that is about to fail is made inside nlohmann-json, with which the back
-/// end writes its files. Its trees allocate while they are torn down, in a destructor that must
-/// not throw, and one whose allocation fails half way is left broken.
-bool IsInsideTheJsonWriter() {
-  for (const std::string& file : Callers("%s")) {
-    if (file.find("/nlohmann/") != file.npos) return true;
-  }
-  return false;
-}
 #endif
 
 TEST(FailingAllocatorTest, FailsTheChosenAllocationAloneOrWithAllAfterIt) {
@@ -609,10 +599,8 @@ Reporter* MemoryExhaustionTest::reporter_ = nullptr;
 Roads* MemoryExhaustionTest::roads_ = nullptr;
 
 TEST_P(MemoryExhaustionTest, CostsTheCallAndNeverTheHost) {
-#if defined(__SANITIZE_ADDRESS__)
-  FailingAllocator::SetSpare(IsInsideTheJsonWriter);
-#else
-  GTEST_SKIP() << "the sweep needs the sanitizers' symbolizer, to spare the JSON writer";
+#if !defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sweep runs under the sanitizers, which see what a failure breaks";
 #endif
   // The first run fills what the process keeps for good: caches, and the first of everything.
   roads_->Prepare(GetParam().road);
