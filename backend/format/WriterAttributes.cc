@@ -1,6 +1,7 @@
 #include "backend/format/WriterAttributes.h"
 
 #include <cmath>
+#include <new>
 
 #include <VORNVeltrax/AttributeExporter.h>
 #include <VORNVeltrax/Document.h>
@@ -48,7 +49,10 @@ JsonValue WrittenProperty::ToJson() const {
 void WriteAttributes(VORNExportRepresentation& source, const VORNIdentifier& entity,
                      JsonValue& json) {
   VORNAttributeExporter* attributes = nullptr;
-  if (source.GetAttributeExporter(attributes).IsFailure() || !attributes) return;
+  const VORNResult made = source.GetAttributeExporter(attributes);
+  // A source that has no attributes writes none; one that could not make them stops the write.
+  if (made == VORNResult::CannotCreate) throw std::bad_alloc();
+  if (made.IsFailure() || !attributes) return;
 
   if (VORNString name; attributes->GetName(entity, name).IsSuccess() && !name.empty()) {
     json["name"] = name.str();

@@ -36,8 +36,11 @@ VORNKelDocFeatureExporter::VORNKelDocFeatureExporter(VORNDocument* document)
     : VORNDocumentFeatureExporter(document), attributes_(vornkel::NewAsmAttributeExporter()) {}
 
 VORNResult VORNKelDocFeatureExporter::GetAttributeExporter(VORNAttributeExporter*& attributes) {
+  // Made again when memory ran out in the constructor: an empty answer given as a success would
+  // have the entities written without their attributes.
+  if (!attributes_) attributes_ = vornkel::NewAsmAttributeExporter();
   attributes = attributes_.get();
-  return VORNResult::Success;
+  return attributes ? VORNResult::Success : VORNResult::CannotCreate;
 }
 
 VORNResult VORNKelDocFeatureExporter::DoPreProcess() {
