@@ -645,6 +645,18 @@ TEST_F(ChildProcessTest, AppendModeMergesTheChildrensLogsAndRemovesThem) {
   EXPECT_EQ(count("terse.log", banner), 0);
 }
 
+TEST_F(ChildProcessTest, AppendModeMergesTheLogOfAPartConvertedAgainHere) {
+  // The child's log of a part whose bodies the host cannot read is merged before the host converts
+  // the part itself, and leaves no file behind.
+  const VORNString path = WriteAssembly({"a", "b"});
+  const VORNKelPolicy policy = LoggingPolicy(logs_.Path(), "all.log", kAppend);
+  const auto deliveries =
+      SpoolWith(MakeBatch(Import(path, policy), policy), 1, Fault::DamagesBodies);
+  EXPECT_FALSE(deliveries.at(1).from_child);
+  EXPECT_THAT(logs_.List(), ElementsAre("all.log"));
+  EXPECT_THAT(TakeReports(), IsEmpty());
+}
+
 TEST_F(ChildProcessTest, TheLogsOfScenesAreMergedToo) {
   with_scenes_ = true;
   // Also those of a part without a scene, and of one that fails in its child.

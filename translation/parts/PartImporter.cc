@@ -181,11 +181,12 @@ VORNResult VORNKelPartImporter::ImportSpoolerEx(VORNKelPartDocument& document,
   }
 
   VORNResult result = ImportFromChildJob(&job);
-  if (result == VORNResult::NotAvailable && record.policy) return convert_here();
-  if (result.IsSuccess()) reference.SetLoadedBRepDocument(brep_document_, true);
+  // The child's log joins the assembly's also when its part cannot be used and is converted here.
   if (const VORNKelPartImportResult* part = job.GetPartImportResult()) {
     job.AppendToAssemblyLog(part->GetLogFilePath()->GetManagedString());
   }
+  if (result == VORNResult::NotAvailable && record.policy) return convert_here();
+  if (result.IsSuccess()) reference.SetLoadedBRepDocument(brep_document_, true);
   ReportFailureOf(reference, result);
   return result;
 }
