@@ -287,17 +287,7 @@ class Roads {
       scenes.resize(count);
     }
     for (int i = 0; i < count; ++i) {
-      host.Call("part", i, [&] {
-        modeler::PartImporter importer;
-        parts[i] = importer.ImportWithPolicy(policy_, product.GetUniqueReference(i).GetDocument());
-        return !importer.HasFailed();
-      });
-      host.Call("scene", i, [&] {
-        modeler::VisualizationImporter importer;
-        VORNKelPartDocument document = product.GetUniqueReference(i).GetDocument();
-        scenes[i] = importer.ImportWithPolicy(policy_, document);
-        return !importer.HasFailed();
-      });
+      ImportPartAndScene(host, product, i, parts[i], scenes[i]);
     }
     host.Call("assembly data", 0, [&] {
       data = VORNKelProductStructureDataImporter().ImportWithPolicy(policy_, product);
@@ -377,17 +367,7 @@ class Roads {
         }
         return in.GetBytesLeft() == 0;
       });
-      host.Call("part", i, [&] {
-        modeler::PartImporter importer;
-        parts[i] = importer.ImportWithPolicy(policy_, product.GetUniqueReference(i).GetDocument());
-        return !importer.HasFailed();
-      });
-      host.Call("scene", i, [&] {
-        modeler::VisualizationImporter importer;
-        VORNKelPartDocument document = product.GetUniqueReference(i).GetDocument();
-        scenes[i] = importer.ImportWithPolicy(policy_, document);
-        return !importer.HasFailed();
-      });
+      ImportPartAndScene(host, product, i, parts[i], scenes[i]);
     }
     host.Disarm();
 
@@ -397,6 +377,22 @@ class Roads {
       jobs[i]->DiscardOutputArgs();
     }
     return record;
+  }
+
+  /// The part of the unique reference `i`, and its scene, each as one call of the host.
+  void ImportPartAndScene(Host& host, const VORNKelInputProductStructure& product, int i,
+                          PartResult& part, Scene& scene) {
+    host.Call("part", i, [&] {
+      modeler::PartImporter importer;
+      part = importer.ImportWithPolicy(policy_, product.GetUniqueReference(i).GetDocument());
+      return !importer.HasFailed();
+    });
+    host.Call("scene", i, [&] {
+      modeler::VisualizationImporter importer;
+      VORNKelPartDocument document = product.GetUniqueReference(i).GetDocument();
+      scene = importer.ImportWithPolicy(policy_, document);
+      return !importer.HasFailed();
+    });
   }
 
   void ImportTree(Host& host, const VORNString& path, VORNKelInputProductStructure& product,
