@@ -277,7 +277,9 @@ TEST_F(FormatTest, ManyInstancesKeepTheirOwnNamesPlacesAndAttributes) {
     EXPECT_EQ(attributes.GetColor(component, rgba).IsSuccess(), i % 1000 == 8);
     const bool has_pname = Assembly().GetInstancePName(component, pname).IsSuccess();
     EXPECT_EQ(has_pname, i % 1000 == 8);
-    if (has_pname) EXPECT_EQ(pname, "p" + std::to_string(i));
+    if (has_pname) {
+      EXPECT_EQ(pname, "p" + std::to_string(i));
+    }
   }
 }
 
