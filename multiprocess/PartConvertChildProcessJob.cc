@@ -108,7 +108,12 @@ class Job::Directory {
         "MPJobs_" + std::to_string(VORNMProcSystemBase::GetProcessID()) + "_" + uuid.str();
     VORNString path = VORNTemporaryDirectory::CreateAndGetPath(name);
     if (path.empty()) return nullptr;
-    directory = std::make_shared<const Directory>(std::move(name), std::move(path));
+    try {
+      directory = std::make_shared<const Directory>(std::move(name), path);
+    } catch (...) {
+      VORNTemporaryDirectory::Remove(path);  // made already, and owned by nothing yet
+      throw;
+    }
     current = directory;
     return directory;
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <vector>
 
@@ -136,6 +138,10 @@ class VORNKEL_API VORNKelMfgDataImpl : public vornkel::PartStore {
 
   template <class Item>
   Item& Create(vornkel::SlotTable<Item>& table, int& index) {
+    // Room for the note first, so that a failed allocation leaves no item that misses it.
+    if (unattached_.size() == unattached_.capacity()) {
+      unattached_.reserve(std::max<std::size_t>(8, 2 * unattached_.size()));
+    }
     Item& item = *table.Append(this);
     unattached_.push_back(&item);
     index = table.size() - 1;
