@@ -51,6 +51,7 @@
 #include "tests/exhaustion/FailingAllocator.h"
 #include "tests/support/Files.h"
 #include "tests/support/Records.h"
+#include "tests/support/Trees.h"
 #include "tests/support/VizScenes.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -78,31 +79,6 @@ VORNString Sample(const char* name) { return VORNString(VORNKEL_SAMPLES_DIRECTOR
 
 std::string Text(const Bytes& bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
-void DescribeInstance(const VORNKelInputPSInstance& instance, std::ostream& out) {
-  const VORNKelInputPSReference reference = instance.GetReference();
-  out << instance.GetInstanceName() << " of " << reference.GetReferenceName() << " #"
-      << reference.GetUniqueID();
-  double rotation[3][3], translation[3];
-  instance.GetInstancePositionMatrix(rotation, translation);
-  for (const double* row : {rotation[0], rotation[1], rotation[2], translation}) {
-    out << " (" << row[0] << ' ' << row[1] << ' ' << row[2] << ')';
-  }
-  out << " {\n";
-  for (int i = 0; i < reference.GetInstancesCount(); ++i) {
-    DescribeInstance(reference.GetInstance(i), out);
-  }
-  out << "}\n";
-}
-
-std::string DescribeTree(const VORNKelInputProductStructure& product) {
-  std::ostringstream out;
-  out << product.GetProductName() << ", " << product.GetUniqueReferencesCount() << " parts\n";
-  for (int i = 0; i < product.GetRootInstancesCount(); ++i) {
-    DescribeInstance(product.GetRootInstance(i), out);
-  }
-  return out.str();
 }
 
 /// The bodies and the records of all five stores.
@@ -299,7 +275,8 @@ class Roads {
     });
     host.Disarm();
 
-    std::string record = DescribeTree(product);
+    std::string record =
+        DescribeTree(product) + std::to_string(product.GetUniqueReferencesCount()) + " parts\n";
     for (int i = 0; i < count; ++i) record += DescribePart(parts[i]) + DescribeScene(scenes[i]);
     return record + Text(BytesOf(*data.GetPMIDataImpl())) + DescribeAssemblyScene(scene);
   }
