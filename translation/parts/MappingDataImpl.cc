@@ -90,9 +90,9 @@ void VORNKelMappingDataImpl::AddIdMapping(const VORNPersistentID& source,
   new_to_old_.targets_.push_back(target);
   new_to_old_.sources_.push_back(source);
   new_to_old_.by_target_.Add(target, position);
-  next_of_source_.push_back(vornkel::PIDIndex::kNone);
+  next_of_source_.push_back(vornkel::kNoPosition);
   last_of_source_.push_back(position);
-  if (first_of_source == vornkel::PIDIndex::kNone) {
+  if (first_of_source == vornkel::kNoPosition) {
     by_source_.Add(source, position);
   } else {
     next_of_source_[std::exchange(last_of_source_[first_of_source], position)] = position;
@@ -113,8 +113,8 @@ bool VORNKelMappingDataImpl::FindTargetPIDsFor(const VORNPersistentID& source,
     return new_to_old_.sources_[position];
   };
   int position = by_source_.Find(source, SourceAt);
-  if (position == vornkel::PIDIndex::kNone) return false;
-  for (; position != vornkel::PIDIndex::kNone; position = next_of_source_[position]) {
+  if (position == vornkel::kNoPosition) return false;
+  for (; position != vornkel::kNoPosition; position = next_of_source_[position]) {
     targets.push_back(new_to_old_.targets_[position]);
   }
   return true;

@@ -80,23 +80,13 @@ bool VORNKelTopologicalEntityInspector::AddPersistentName(const VORNString& name
 
 bool VORNKelTopologicalEntityInspectorHashList::Add(
     VORNKelTopologicalEntityInspectorData* inspector) {
-  const VORNPersistentID& id = inspector->GetPersistentID();
-  if (by_id_.Find(id, IdAt(inspectors_)) != vornkel::PIDIndex::kNone) return false;
-  // Room in both first, so that a failure to allocate adds nothing.
-  const int position = Size();
-  if (inspectors_.capacity() == inspectors_.size()) {
-    inspectors_.reserve(std::max<std::size_t>(8, 2 * inspectors_.size()));
-  }
-  by_id_.Reserve(position + 1);
-  inspectors_.emplace_back(inspector);
-  by_id_.Add(id, position);
-  return true;
+  return by_id_.Append(inspectors_, inspector->GetPersistentID(), inspector, IdAt(inspectors_));
 }
 
 bool VORNKelTopologicalEntityInspectorHashList::GetInspector(
     const VORNPersistentID& id, VORNKelTopologicalEntityInspectorData*& inspector) const {
   const int position = by_id_.Find(id, IdAt(inspectors_));
-  if (position == vornkel::PIDIndex::kNone) return false;
+  if (position == vornkel::kNoPosition) return false;
   inspector = inspectors_[position].get();
   return true;
 }

@@ -7,7 +7,7 @@
 #include <VORNKel/BRepContainer.h>
 #include <VORNKel/EntityPIDIter.h>
 #include <VORNKel/Export.h>
-#include <VORNKel/PIDIndex.h>
+#include <VORNKel/HashIndex.h>
 #include <VORNVeltrax/PersistentID.h>
 
 class VORNDefaultRepLinker;
@@ -42,7 +42,7 @@ class VORNKEL_API VORNKelMappingDataImpl : public vornkel::PartStore {
     const VORNPersistentID* Find(const VORNPersistentID& target) const {
       const int position = by_target_.Find(
           target, [this](int at) -> const VORNPersistentID& { return targets_[at]; });
-      return position == vornkel::PIDIndex::kNone ? nullptr : &sources_[position];
+      return position == vornkel::kNoPosition ? nullptr : &sources_[position];
     }
 
    private:
@@ -53,7 +53,7 @@ class VORNKEL_API VORNKelMappingDataImpl : public vornkel::PartStore {
 
     std::vector<VORNPersistentID> targets_;
     std::vector<VORNPersistentID> sources_;  // The source of each target, at the same position.
-    vornkel::PIDIndex by_target_;
+    vornkel::HashIndex<VORNPersistentID> by_target_;
   };
 
   /// Switches recording on, with room for about `expected_pairs`. Later calls change nothing.
@@ -83,7 +83,7 @@ class VORNKEL_API VORNKelMappingDataImpl : public vornkel::PartStore {
   IdMap new_to_old_;
   // The targets of one source are chained by position in the order recorded: the index finds the
   // first, each names the next, and the first also names the last, where a new one is added.
-  vornkel::PIDIndex by_source_;
+  vornkel::HashIndex<VORNPersistentID> by_source_;
   std::vector<int> next_of_source_;
   std::vector<int> last_of_source_;
 };

@@ -8,7 +8,7 @@
 #include <VORNBase/UseCounted.h>
 #include <VORNKel/DataIter.h>
 #include <VORNKel/Export.h>
-#include <VORNKel/PIDIndex.h>
+#include <VORNKel/HashIndex.h>
 #include <VORNKel/SlotTable.h>
 #include <VORNKel/String.h>
 #include <VORNKel/WeakLink.h>
@@ -94,5 +94,5 @@ class VORNKEL_API VORNKelTopologicalEntityInspectorHashList {
 
  private:
   Inspectors inspectors_;
-  vornkel::PIDIndex by_id_;  // Positions in `inspectors_`.
+  vornkel::HashIndex<VORNPersistentID> by_id_;  // Positions in `inspectors_`.
 };

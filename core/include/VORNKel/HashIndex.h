@@ -2,34 +2,37 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
-#include <VORNVeltrax/PersistentID.h>
+#include <VORNKel/Hash.h>
 
 namespace vornkel {
 
-/// Finds the items of a list by the persistent ID of each: what a map from ID to position in the
-/// list would answer, kept in one flat array. Each slot holds an ID's hash beside its position, so
-/// that a search reaches into the list only where the hash matches, and growing never does. IDs
-/// are equal by `operator==`: two whose hashes collide stay apart.
-///
-/// The index keeps no IDs itself. Every search is given `id_at`, which answers the ID of the item
-/// at a position, and the list must not change an indexed item's ID.
-class PIDIndex {
- public:
-  static constexpr int kNone = -1;
+/// What a HashIndex answers for a key that it does not have.
+inline constexpr int kNoPosition = -1;
 
+/// Finds the items of a list by a key of each: what a map from key to position in the list would
+/// answer, kept in one flat array. Each slot holds a key's hash (`DefaultHash`) beside its
+/// position, so that a search reaches into the list only where the hash matches, and growing never
+/// does. Keys are equal by `operator==`: two whose hashes collide stay apart.
+///
+/// The index keeps no keys itself. Every search is given `key_at`, which answers the key of the
+/// item at a position, and the list must not change an indexed item's key.
+template <class Key>
+class HashIndex {
+ public:
   int Size() const { return count_; }
 
-  /// The position of the item with `id`, or kNone.
-  template <class IdAt>
-  int Find(const VORNPersistentID& id, const IdAt& id_at) const {
-    if (slots_.empty()) return kNone;
-    const unsigned hash = id.HashCode();
+  /// The position of the item with `key`, or kNoPosition.
+  template <class KeyAt>
+  int Find(const Key& key, const KeyAt& key_at) const {
+    if (slots_.empty()) return kNoPosition;
+    const unsigned hash = DefaultHash(key);
     for (std::size_t i = StartOf(hash);; i = (i + 1) & Mask()) {
       const Slot& slot = slots_[i];
-      if (slot.position == kNone) return kNone;
-      if (slot.hash == hash && id_at(slot.position) == id) return slot.position;
+      if (slot.position == kNoPosition) return kNoPosition;
+      if (slot.hash == hash && key_at(slot.position) == key) return slot.position;
     }
   }
 
@@ -42,16 +45,28 @@ class PIDIndex {
     std::vector<Slot> slots(slot_count);
     slots.swap(slots_);
     for (const Slot& slot : slots) {
-      if (slot.position != kNone) Place(slot);
+      if (slot.position != kNoPosition) Place(slot);
     }
   }
 
-  /// Indexes the item at `position`, whose ID the index must not have yet. Throws, and changes
+  /// Indexes the item at `position`, whose key the index must not have yet. Throws, and changes
   /// nothing, when it cannot grow; after `Reserve(Size() + 1)` it cannot fail.
-  void Add(const VORNPersistentID& id, int position) {
+  void Add(const Key& key, int position) {
     if (static_cast<std::size_t>(count_) + 1 > MaxCount(slots_.size())) Reserve(GrownCount());
-    Place({id.HashCode(), position});
+    Place({DefaultHash(key), position});
     ++count_;
+  }
+
+  /// Appends `item` to `list` and indexes it under `key`, unless an item with that key is there
+  /// already: answers whether it did. Throws, and changes neither, when it cannot make room.
+  template <class List, class Item, class KeyAt>
+  bool Append(List& list, const Key& key, Item&& item, const KeyAt& key_at) {
+    if (Find(key, key_at) != kNoPosition) return false;
+    if (list.capacity() == list.size()) list.reserve(list.size() < 8 ? 8 : 2 * list.size());
+    Reserve(count_ + 1);
+    list.push_back(std::forward<Item>(item));
+    Add(key, static_cast<int>(list.size()) - 1);
+    return true;
   }
 
   /// Forgets every item, and keeps the room.
@@ -63,7 +78,7 @@ class PIDIndex {
  private:
   struct Slot {
     unsigned hash = 0;
-    int position = kNone;
+    int position = kNoPosition;
   };
 
   static constexpr std::size_t kFirstSlotCount = 16;
@@ -83,7 +98,7 @@ class PIDIndex {
 
   void Place(const Slot& entry) {
     std::size_t i = StartOf(entry.hash);
-    while (slots_[i].position != kNone) i = (i + 1) & Mask();
+    while (slots_[i].position != kNoPosition) i = (i + 1) & Mask();
     slots_[i] = entry;
   }
 
