@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <memory>
 #include <typeinfo>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -139,11 +138,22 @@ class EntityTable {
     return found;
   }
 
+  // The listed entities by id: open addressing over the ids' hashes, at most half full, so that a
+  // search takes one or two probes and no entity needs a node of its own.
+  struct Slot {
+    std::size_t hash = 0;
+    const Entity* entity = nullptr;
+  };
+
   void List(Json id, Entity& entity);
   const Entity& FindAny(Json id) const;
+  /// The slot that holds `text`, or else the free one where it belongs. There must be slots.
+  std::size_t SlotOf(const VORNString& text, std::size_t hash) const;
+  void GrowForOneMore();
 
   std::vector<std::pair<const std::type_info*, std::unique_ptr<Store>>> stores_;
-  std::unordered_map<VORNString, const Entity*> by_id_;
+  std::vector<Slot> by_id_;  // A power of two of them, or none.
+  std::size_t listed_ = 0;
 };
 
 /// A string that is not empty.

@@ -98,8 +98,8 @@ VORNResult VORNKelPMIImporter::ImportDatumRef(const VORNIdentifier& id,
 // alone in the store.
 VORNResult VORNKelPMIImporter::ImportReferencedDatum(const VORNIdentifier& id) {
   VORNResult result;
-  if (const auto listed = place_index_.find(id); listed != place_index_.end()) {
-    result &= ImportAnnotationOnce(places_[listed->second]);
+  if (Place* listed = FindPlace(id)) {
+    result &= ImportAnnotationOnce(*listed);
     if (FindAnnotation(id)) return result;
   }
   VORNKelPMIDatum& datum = store_->CreateStandAloneDatum();

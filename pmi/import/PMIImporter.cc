@@ -101,7 +101,7 @@ VORNResult VORNKelPMIImporter::ImportAnnotations(int set_count) {
 
   // With the places known beforehand, a datum reference finds its datum without a search.
   places_.clear();
-  place_index_.clear();
+  place_index_.Clear();
   VORNResult result;
   for (int i = 0; i < set_count; ++i) {
     VORNKelPMIAnnotationSet& set = *store_->GetOrCreateAnnotationSet(i);
@@ -136,13 +136,21 @@ VORNResult VORNKelPMIImporter::ListAnnotations(const VORNIdentifier& id,
     const VORNResult found = GetExporter()->GetAnnotation(id, i, annotation);
     result &= found;
     if (found.IsSuccess()) {
-      place_index_.try_emplace(annotation, places_.size());
+      const bool first = !FindPlace(annotation);
+      place_index_.Reserve(place_index_.Size() + 1);
       places_.push_back({annotation, &view, i});
+      if (first) place_index_.Add(annotation, static_cast<int>(places_.size()) - 1);
     } else {
       VORNError::Printf("Annotation %d could not be obtained.", i);
     }
   }
   return result;
+}
+
+VORNKelPMIImporter::Place* VORNKelPMIImporter::FindPlace(const VORNIdentifier& annotation) {
+  const int position = place_index_.Find(
+      annotation, [this](int at) -> const VORNIdentifier& { return places_[at].annotation; });
+  return position == vornkel::kNoPosition ? nullptr : &places_[position];
 }
 
 VORNResult VORNKelPMIImporter::ImportAnnotationOnce(Place& place) {
@@ -174,13 +182,16 @@ void VORNKelPMIImporter::ImportPMIObjectAttributes(const VORNIdentifier& id,
 
 void VORNKelPMIImporter::RegisterAnnotation(const VORNIdentifier& id,
                                             VORNKelPMIAnnotationData& annotation) {
-  annotations_.try_emplace(id, &annotation);
+  annotation_index_.Append(
+      annotations_, id, std::pair(id, &annotation),
+      [this](int position) -> const VORNIdentifier& { return annotations_[position].first; });
   // Unlike views and captures, annotations are numbered from 0.
   ImportPMIObjectAttributes(id, annotation, VORNKelPMITypesUtil::AsString(annotation.GetType()),
                             annotation_count_++);
 }
 
 VORNKelPMIAnnotationData* VORNKelPMIImporter::FindAnnotation(const VORNIdentifier& id) const {
-  const auto found = annotations_.find(id);
-  return found == annotations_.end() ? nullptr : found->second;
+  const int position = annotation_index_.Find(
+      id, [this](int at) -> const VORNIdentifier& { return annotations_[at].first; });
+  return position == vornkel::kNoPosition ? nullptr : annotations_[position].second;
 }

@@ -1,5 +1,4 @@
-#include <unordered_map>
-
+#include <VORNKel/HashIndex.h>
 #include <VORNKel/InputPSReference.h>
 
 #include "core/Wire.h"
@@ -24,16 +23,22 @@ class AnnotationsByID {
   }
 
   VORNKelPMIAnnotationData* Find(const VORNString& id) const {
-    const auto found = annotations_.find(id);
-    return found == annotations_.end() ? nullptr : found->second;
+    const int position = by_id_.Find(id, IdAt{annotations_});
+    return position == kNoPosition ? nullptr : annotations_[position];
   }
 
  private:
+  struct IdAt {
+    const std::vector<VORNKelPMIAnnotationData*>& annotations;
+    const VORNString& operator()(int position) const { return annotations[position]->GetID(); }
+  };
+
   void Add(VORNKelPMIAnnotationData& annotation) {
-    annotations_.try_emplace(annotation.GetID(), &annotation);
+    by_id_.Append(annotations_, annotation.GetID(), &annotation, IdAt{annotations_});
   }
 
-  std::unordered_map<VORNString, VORNKelPMIAnnotationData*> annotations_;
+  std::vector<VORNKelPMIAnnotationData*> annotations_;  // The first of each ID.
+  HashIndex<VORNString> by_id_;
 };
 
 void StreamAnnotationView::Populate(const VORNKelPMIAnnotationViewData& view) {

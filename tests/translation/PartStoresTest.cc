@@ -59,6 +59,34 @@ TEST(Mapping, RecordListsTargetThenSourceAndTellsCollidingIDsApart) {
   EXPECT_EQ(BytesOf(mapping), bytes);
 }
 
+TEST(Mapping, FindsEveryPairAsItGrowsAmongCollidingSources) {
+  // Each text of six "Aa" or "BB" shares one hash code with the others.
+  std::vector<VORNPersistentID> sources;
+  for (int bits = 0; bits < 64; ++bits) {
+    VORNString text;
+    for (int i = 0; i < 6; ++i) text += (bits >> i & 1) ? "BB" : "Aa";
+    sources.push_back(SourceID(text));
+  }
+  ASSERT_EQ(sources.front().HashCode(), sources.back().HashCode());
+
+  VORNKelMappingDataImpl mapping;
+  mapping.InitializeMappingData(1);
+  std::vector<IDs> expected(sources.size());
+  for (unsigned target = 0; target < 1000; ++target) {
+    const std::size_t source = target * 7 % sources.size();
+    mapping.AddIdMapping(sources[source], TargetID(target));
+    expected[source].push_back(TargetID(target));
+  }
+  for (std::size_t source = 0; source < sources.size(); ++source) {
+    EXPECT_EQ(TargetsOf(mapping, sources[source]), expected[source]);
+    VORNPersistentID found;
+    for (const VORNPersistentID& target : expected[source]) {
+      ASSERT_TRUE(mapping.FindOriginalId(target, found));
+      EXPECT_EQ(found, sources[source]);
+    }
+  }
+}
+
 TEST(EntityData, RecordKeepsEachFieldInItsPlace) {
   const VORNPersistentID face = SourceID("Aa"), colliding = SourceID("BB");
   const Bytes bytes = BytesOf(2,                                                              //

@@ -74,6 +74,9 @@ VORNIPCOutStream& operator<<(VORNIPCOutStream& out, const VORNKelEntityDataImpl&
 
 VORNIPCInStream& operator>>(VORNIPCInStream& in, VORNKelEntityDataImpl& data) {
   const auto records = vornkel::ReadRecord<StreamEntityData>(in);
+  data.translated_.Reserve(data.translated_.Size() + static_cast<int>(records.translated.size()));
+  data.untranslated_.Reserve(data.untranslated_.Size() +
+                             static_cast<int>(records.untranslated.size()));
   for (const auto& record : records.translated) {
     Restore(record, data.CreateTopologicalEntityInspector(record.id));
   }

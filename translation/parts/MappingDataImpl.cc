@@ -39,12 +39,19 @@ std::vector<IdentifiedLink> Identify(const std::vector<Link>& links, bool sort) 
 }  // namespace
 
 VORNKelMappingTargetIter::VORNKelMappingTargetIter(const VORNKelMappingDataImpl& mapping)
-    : VORNKelEntityPIDIter(mapping.targets_, mapping.GetImportedBrepContainer()),
+    : VORNKelEntityPIDIter(mapping.new_to_old_.targets_, mapping.GetImportedBrepContainer()),
       mapping_(&mapping) {}
 
 void VORNKelMappingDataImpl::InitializeMappingData(int expected_pairs) {
-  if (std::exchange(recording_, true)) return;
-  new_to_old_.reserve(std::max(expected_pairs, 0));
+  if (recording_) return;
+  const int pairs = std::max(expected_pairs, 0);
+  new_to_old_.targets_.reserve(pairs);
+  new_to_old_.sources_.reserve(pairs);
+  new_to_old_.by_target_.Reserve(pairs);
+  next_of_source_.reserve(pairs);
+  last_of_source_.reserve(pairs);
+  by_source_.Reserve(pairs);
+  recording_ = true;
 }
 
 void VORNKelMappingDataImpl::InitializeMappingDataFromRepLinker(VORNDefaultRepLinker* linker,
@@ -62,24 +69,54 @@ void VORNKelMappingDataImpl::InitializeMappingDataFromRepLinker(VORNDefaultRepLi
 
 void VORNKelMappingDataImpl::AddIdMapping(const VORNPersistentID& source,
                                           const VORNPersistentID& target) {
-  if (!recording_ || !new_to_old_.try_emplace(target, source).second) return;
-  targets_.push_back(target);
-  old_to_new_[source].push_back(target);
+  if (!recording_ || new_to_old_.Find(target)) return;
+  const auto SourceAt = [this](int position) -> const VORNPersistentID& {
+    return new_to_old_.sources_[position];
+  };
+  const int first_of_source = by_source_.Find(source, SourceAt);
+
+  // Room everywhere first, so that a failure to allocate records nothing at all.
+  const int position = static_cast<int>(new_to_old_.size());
+  const auto make_room = [](auto& list) {
+    if (list.capacity() == list.size()) list.reserve(std::max<std::size_t>(8, 2 * list.size()));
+  };
+  make_room(new_to_old_.targets_);
+  make_room(new_to_old_.sources_);
+  make_room(next_of_source_);
+  make_room(last_of_source_);
+  new_to_old_.by_target_.Reserve(position + 1);
+  by_source_.Reserve(by_source_.Size() + 1);
+
+  new_to_old_.targets_.push_back(target);
+  new_to_old_.sources_.push_back(source);
+  new_to_old_.by_target_.Add(target, position);
+  next_of_source_.push_back(vornkel::kNoPosition);
+  last_of_source_.push_back(position);
+  if (first_of_source == vornkel::kNoPosition) {
+    by_source_.Add(source, position);
+  } else {
+    next_of_source_[std::exchange(last_of_source_[first_of_source], position)] = position;
+  }
 }
 
 bool VORNKelMappingDataImpl::FindOriginalId(const VORNPersistentID& target,
                                             VORNPersistentID& source) const {
-  const auto found = new_to_old_.find(target);
-  if (found == new_to_old_.end()) return false;
-  source = found->second;
+  const VORNPersistentID* found = new_to_old_.Find(target);
+  if (!found) return false;
+  source = *found;
   return true;
 }
 
 bool VORNKelMappingDataImpl::FindTargetPIDsFor(const VORNPersistentID& source,
                                                VORNDynamicArray<VORNPersistentID>& targets) const {
-  const auto found = old_to_new_.find(source);
-  if (found == old_to_new_.end()) return false;
-  targets.insert(targets.end(), found->second.begin(), found->second.end());
+  const auto SourceAt = [this](int position) -> const VORNPersistentID& {
+    return new_to_old_.sources_[position];
+  };
+  int position = by_source_.Find(source, SourceAt);
+  if (position == vornkel::kNoPosition) return false;
+  for (; position != vornkel::kNoPosition; position = next_of_source_[position]) {
+    targets.push_back(new_to_old_.targets_[position]);
+  }
   return true;
 }
 
@@ -89,8 +126,11 @@ VORNKelMappingTargetIter VORNKelMappingDataImpl::GetMappingTargetIterator() cons
 
 VORNIPCOutStream& operator<<(VORNIPCOutStream& out, const VORNKelMappingDataImpl& mapping) {
   std::vector<StreamIdMapping> pairs;
-  for (const VORNPersistentID& target : mapping.GetMappingTargetIterator()) {
-    mapping.FindOriginalId(target, pairs.emplace_back(target, VORNPersistentID()).second);
+  if (const VORNKelMappingDataImpl::IdMap* map = mapping.GetNewToOldHashMap()) {
+    pairs.reserve(map->size());
+    for (std::size_t i = 0; i < map->size(); ++i) {
+      pairs.emplace_back(map->targets_[i], map->sources_[i]);
+    }
   }
   return vornkel::WriteRecord(out, pairs);
 }

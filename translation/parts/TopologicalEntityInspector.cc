@@ -7,6 +7,18 @@
 
 using vornkel::GetIfSet;
 
+namespace {
+
+using Inspectors = VORNKelTopologicalEntityInspectorHashList::Inspectors;
+
+auto IdAt(const Inspectors& inspectors) {
+  return [&inspectors](int position) -> const VORNPersistentID& {
+    return inspectors[position]->GetPersistentID();
+  };
+}
+
+}  // namespace
+
 VORNKelTopologicalEntityInspectorData::VORNKelTopologicalEntityInspectorData(
     VORNKelEntityDataImpl* owner, VORNPersistentID id)
     : owner_(owner), id_(std::move(id)) {}
@@ -68,16 +80,14 @@ bool VORNKelTopologicalEntityInspector::AddPersistentName(const VORNString& name
 
 bool VORNKelTopologicalEntityInspectorHashList::Add(
     VORNKelTopologicalEntityInspectorData* inspector) {
-  if (!by_id_.try_emplace(inspector->GetPersistentID(), inspector).second) return false;
-  inspectors_.emplace_back(inspector);
-  return true;
+  return by_id_.Append(inspectors_, inspector->GetPersistentID(), inspector, IdAt(inspectors_));
 }
 
 bool VORNKelTopologicalEntityInspectorHashList::GetInspector(
     const VORNPersistentID& id, VORNKelTopologicalEntityInspectorData*& inspector) const {
-  const auto found = by_id_.find(id);
-  if (found == by_id_.end()) return false;
-  inspector = found->second;
+  const int position = by_id_.Find(id, IdAt(inspectors_));
+  if (position == vornkel::kNoPosition) return false;
+  inspector = inspectors_[position].get();
   return true;
 }
 
@@ -89,10 +99,10 @@ void VORNKelTopologicalEntityInspectorHashList::GetInspectorSet(
 
 void VORNKelTopologicalEntityInspectorHashList::Reserve(int count) {
   inspectors_.reserve(std::max(count, 0));
-  by_id_.reserve(std::max(count, 0));
+  by_id_.Reserve(count);
 }
 
 void VORNKelTopologicalEntityInspectorHashList::Clear() {
-  by_id_.clear();
+  by_id_.Clear();
   inspectors_.clear();
 }

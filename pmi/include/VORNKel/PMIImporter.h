@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <VORNKel/Export.h>
+#include <VORNKel/HashIndex.h>
 #include <VORNKel/PMIDataImpl.h>
 #include <VORNPMIRep/Importer.h>
 #include <VORNVeltrax/Identifier.h>
@@ -68,6 +70,8 @@ class VORNKEL_API VORNKelPMIImporter : public VORNDefaultPMIImporter {
   VORNResult ListAnnotations(const VORNIdentifier& id, VORNKelPMIAnnotationSet& set);
   VORNResult ListAnnotations(const VORNIdentifier& id, VORNKelPMIAnnotationView& view);
   VORNResult ImportAnnotationOnce(Place& place);
+  /// Where an annotation was first listed, or null.
+  Place* FindPlace(const VORNIdentifier& annotation);
   void ImportPMIObjectAttributes(const VORNIdentifier& id, VORNKelPMIObjectData& object,
                                  const VORNString& type_name, int number);
   void RegisterAnnotation(const VORNIdentifier& id, VORNKelPMIAnnotationData& annotation);
@@ -112,10 +116,12 @@ class VORNKEL_API VORNKelPMIImporter : public VORNDefaultPMIImporter {
 
   // The annotations of all views in the source's order, and the first place of each.
   std::vector<Place> places_;
-  std::unordered_map<VORNIdentifier, std::size_t> place_index_;
+  vornkel::HashIndex<VORNIdentifier> place_index_;
 
-  std::unordered_map<VORNIdentifier, VORNKelPMIAnnotationData*> annotations_;  // Those imported.
-  std::unordered_map<VORNIdentifier, VORNIdentifier> construction_geometry_;   // Source to target.
+  // Those imported, and where each lies among them.
+  std::vector<std::pair<VORNIdentifier, VORNKelPMIAnnotationData*>> annotations_;
+  vornkel::HashIndex<VORNIdentifier> annotation_index_;
+  std::unordered_map<VORNIdentifier, VORNIdentifier> construction_geometry_;  // Source to target.
 
   // These number the objects that have neither a persistent ID nor a name.
   int annotation_count_ = 0;

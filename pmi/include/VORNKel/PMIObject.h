@@ -12,7 +12,7 @@ class VORNKEL_API VORNKelPMIObjectData {
 
   /// Identifies the object within the PMI of its part: the source's persistent ID where it has
   /// one, else the kind and the name or a running number, as in "Datum.A" or "View.1".
-  VORNString GetID() const { return id_; }
+  const VORNString& GetID() const { return id_; }
   VORNString GetName() const { return name_; }
   VORNString GetRootName() const { return root_name_; }
   bool IsHidden() const { return hidden_; }

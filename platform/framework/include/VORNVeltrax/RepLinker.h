@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
 
 #include <VORNBase/Export.h>
@@ -36,6 +35,17 @@ class VORN_API VORNDefaultRepLinker : public VORNRepLinker {
   const std::vector<Link>& GetFullMapping() const { return links_; }
 
  private:
+  // Where each source lies in links_: open addressing over the entities' addresses, at most half
+  // full, so that a search takes a probe or two and no source needs a node of its own.
+  struct Slot {
+    const void* entity = nullptr;
+    std::size_t link = 0;
+  };
+
+  /// The slot of `entity`, or else the free one where it belongs. There must be slots.
+  std::size_t SlotOf(const void* entity) const;
+  void GrowForOneMore();
+
   std::vector<Link> links_;
-  std::unordered_map<VORNIdentifier, std::size_t> index_;  // Of each source in links_.
+  std::vector<Slot> index_;  // A power of two of them, or none.
 };

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <unordered_map>
+#include <cstddef>
 #include <vector>
 
 #include <VORNBase/Containers.h>
 #include <VORNKel/BRepContainer.h>
 #include <VORNKel/EntityPIDIter.h>
 #include <VORNKel/Export.h>
+#include <VORNKel/HashIndex.h>
 #include <VORNVeltrax/PersistentID.h>
 
 class VORNDefaultRepLinker;
@@ -33,7 +34,27 @@ class VORNKEL_API VORNKelMappingTargetIter : public VORNKelEntityPIDIter {
 /// the first that it was recorded with; a source may have many targets.
 class VORNKEL_API VORNKelMappingDataImpl : public vornkel::PartStore {
  public:
-  using IdMap = std::unordered_map<VORNPersistentID, VORNPersistentID>;
+  /// From each target to its source, in the order recorded.
+  class IdMap {
+   public:
+    std::size_t size() const { return targets_.size(); }
+    /// The source of `target`, or null; it lives until the next recording.
+    const VORNPersistentID* Find(const VORNPersistentID& target) const {
+      const int position = by_target_.Find(
+          target, [this](int at) -> const VORNPersistentID& { return targets_[at]; });
+      return position == vornkel::kNoPosition ? nullptr : &sources_[position];
+    }
+
+   private:
+    friend class VORNKelMappingDataImpl;
+    friend class VORNKelMappingTargetIter;
+    friend VORNKEL_API VORNIPCOutStream& operator<<(VORNIPCOutStream&,
+                                                    const VORNKelMappingDataImpl&);
+
+    std::vector<VORNPersistentID> targets_;
+    std::vector<VORNPersistentID> sources_;  // The source of each target, at the same position.
+    vornkel::HashIndex<VORNPersistentID> by_target_;
+  };
 
   /// Switches recording on, with room for about `expected_pairs`. Later calls change nothing.
   void InitializeMappingData(int expected_pairs);
@@ -51,17 +72,20 @@ class VORNKEL_API VORNKelMappingDataImpl : public vornkel::PartStore {
   bool FindTargetPIDsFor(const VORNPersistentID& source,
                          VORNDynamicArray<VORNPersistentID>& targets) const;
   VORNKelMappingTargetIter GetMappingTargetIterator() const;
-  /// From each target to its source; null until recording is on.
+  /// Null until recording is on.
   const IdMap* GetNewToOldHashMap() const { return recording_ ? &new_to_old_ : nullptr; }
-  bool HasData() const { return !targets_.empty(); }
+  bool HasData() const { return new_to_old_.size() > 0; }
 
  private:
   friend class VORNKelMappingTargetIter;
 
   bool recording_ = false;
-  std::vector<VORNPersistentID> targets_;  // In the order recorded; the keys of `new_to_old_`.
   IdMap new_to_old_;
-  std::unordered_map<VORNPersistentID, std::vector<VORNPersistentID>> old_to_new_;
+  // The targets of one source are chained by position in the order recorded: the index finds the
+  // first, each names the next, and the first also names the last, where a new one is added.
+  vornkel::HashIndex<VORNPersistentID> by_source_;
+  std::vector<int> next_of_source_;
+  std::vector<int> last_of_source_;
 };
 
 VORNKEL_API VORNIPCOutStream& operator<<(VORNIPCOutStream& out,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include <VORNBase/UseCounted.h>
 #include <VORNKel/DataIter.h>
 #include <VORNKel/Export.h>
+#include <VORNKel/HashIndex.h>
 #include <VORNKel/SlotTable.h>
 #include <VORNKel/String.h>
 #include <VORNKel/WeakLink.h>
@@ -28,7 +28,7 @@ class VORNKEL_API VORNKelTopologicalEntityInspectorData : public VORNUseCounted 
 
   /// Null once the store is gone.
   VORNKelEntityDataImpl* OwningEntityData() const { return owner_.get(); }
-  VORNPersistentID GetPersistentID() const { return id_; }
+  const VORNPersistentID& GetPersistentID() const { return id_; }
 
   bool GetName(VORNString& name) const;
   bool GetIsHidden(bool& hidden) const;
@@ -94,5 +94,5 @@ class VORNKEL_API VORNKelTopologicalEntityInspectorHashList {
 
  private:
   Inspectors inspectors_;
-  std::unordered_map<VORNPersistentID, VORNKelTopologicalEntityInspectorData*> by_id_;
+  vornkel::HashIndex<VORNPersistentID> by_id_;  // Positions in `inspectors_`.
 };
