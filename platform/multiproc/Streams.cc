@@ -9,23 +9,6 @@
 
 VORNIPCOutStream::~VORNIPCOutStream() { std::free(bytes_); }
 
-VORNIPCOutStream& VORNIPCOutStream::operator<<(bool value) {
-  const std::uint8_t byte = value ? 1 : 0;
-  return Append(&byte, sizeof byte);
-}
-
-VORNIPCOutStream& VORNIPCOutStream::operator<<(int value) { return Append(&value, sizeof value); }
-
-VORNIPCOutStream& VORNIPCOutStream::operator<<(unsigned value) {
-  return Append(&value, sizeof value);
-}
-
-VORNIPCOutStream& VORNIPCOutStream::operator<<(float value) { return Append(&value, sizeof value); }
-
-VORNIPCOutStream& VORNIPCOutStream::operator<<(double value) {
-  return Append(&value, sizeof value);
-}
-
 VORNIPCOutStream& VORNIPCOutStream::operator<<(const VORNString& text) {
   *this << static_cast<unsigned>(text.str().size());
   return Append(text.c_str(), text.str().size());
@@ -60,30 +43,11 @@ void VORNIPCOutStream::Swap(VORNIPCOutStream& other) noexcept {
 }
 
 template <class T>
-VORNIPCInStream& VORNIPCInStream::ReadValue(T& value) {
-  std::memcpy(&value, Take(1, sizeof value).data(), sizeof value);
-  return *this;
-}
-
-template <class T>
 void VORNIPCInStream::ReadValues(std::size_t count, std::vector<T>& values) {
   const std::span<const std::byte> block = Take(count, sizeof(T));
   values.resize(count);
   if (count > 0) std::memcpy(values.data(), block.data(), block.size());
 }
-
-VORNIPCInStream& VORNIPCInStream::operator>>(bool& value) {
-  std::uint8_t byte = 0;
-  ReadValue(byte);
-  if (byte > 1) Refuse("A flag is neither true nor false.");
-  value = byte == 1;
-  return *this;
-}
-
-VORNIPCInStream& VORNIPCInStream::operator>>(int& value) { return ReadValue(value); }
-VORNIPCInStream& VORNIPCInStream::operator>>(unsigned& value) { return ReadValue(value); }
-VORNIPCInStream& VORNIPCInStream::operator>>(float& value) { return ReadValue(value); }
-VORNIPCInStream& VORNIPCInStream::operator>>(double& value) { return ReadValue(value); }
 
 VORNIPCInStream& VORNIPCInStream::operator>>(VORNString& text) {
   unsigned size = 0;

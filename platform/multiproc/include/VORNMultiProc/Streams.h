@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -19,11 +21,12 @@ class VORN_API VORNIPCOutStream {
   }
   ~VORNIPCOutStream();
 
-  VORNIPCOutStream& operator<<(bool value);
-  VORNIPCOutStream& operator<<(int value);
-  VORNIPCOutStream& operator<<(unsigned value);
-  VORNIPCOutStream& operator<<(float value);
-  VORNIPCOutStream& operator<<(double value);
+  // A record is mostly flags and counts, so the numbers go in without a call.
+  VORNIPCOutStream& operator<<(bool value) { return Put(std::uint8_t{value}); }
+  VORNIPCOutStream& operator<<(int value) { return Put(value); }
+  VORNIPCOutStream& operator<<(unsigned value) { return Put(value); }
+  VORNIPCOutStream& operator<<(float value) { return Put(value); }
+  VORNIPCOutStream& operator<<(double value) { return Put(value); }
   VORNIPCOutStream& operator<<(const VORNString& text);
   /// A literal is a text, not a bool.
   VORNIPCOutStream& operator<<(const char* text) { return *this << VORNString(text); }
@@ -40,6 +43,13 @@ class VORN_API VORNIPCOutStream {
   void Clear() { size_ = 0; }
 
  private:
+  template <class T>
+  VORNIPCOutStream& Put(T value) {
+    if (sizeof value > capacity_ - size_) return Append(&value, sizeof value);
+    std::memcpy(bytes_ + size_, &value, sizeof value);
+    size_ += sizeof value;
+    return *this;
+  }
   VORNIPCOutStream& Append(const void* data, std::size_t size);
   void Swap(VORNIPCOutStream& other) noexcept;
 
@@ -57,11 +67,17 @@ class VORN_API VORNIPCInStream {
   /// The bytes must outlive the stream.
   explicit VORNIPCInStream(std::span<const std::byte> bytes) : rest_(bytes) {}
 
-  VORNIPCInStream& operator>>(bool& value);
-  VORNIPCInStream& operator>>(int& value);
-  VORNIPCInStream& operator>>(unsigned& value);
-  VORNIPCInStream& operator>>(float& value);
-  VORNIPCInStream& operator>>(double& value);
+  VORNIPCInStream& operator>>(bool& value) {
+    std::uint8_t byte = 0;
+    ReadValue(byte);
+    if (byte > 1) Refuse("A flag is neither true nor false.");
+    value = byte == 1;
+    return *this;
+  }
+  VORNIPCInStream& operator>>(int& value) { return ReadValue(value); }
+  VORNIPCInStream& operator>>(unsigned& value) { return ReadValue(value); }
+  VORNIPCInStream& operator>>(float& value) { return ReadValue(value); }
+  VORNIPCInStream& operator>>(double& value) { return ReadValue(value); }
   VORNIPCInStream& operator>>(VORNString& text);
 
   /// Replaces `values` with the next `count` values.
@@ -82,7 +98,12 @@ class VORN_API VORNIPCInStream {
   std::span<const std::byte> Take(std::size_t count, std::size_t element_size);
   void RequireRoom(std::size_t count, std::size_t element_size) const;
   template <class T>
-  VORNIPCInStream& ReadValue(T& value);
+  VORNIPCInStream& ReadValue(T& value) {
+    if (rest_.size() < sizeof value) Refuse("The record ends early.");
+    std::memcpy(&value, rest_.data(), sizeof value);
+    rest_ = rest_.subspan(sizeof value);
+    return *this;
+  }
   template <class T>
   void ReadValues(std::size_t count, std::vector<T>& values);
 
