@@ -64,6 +64,16 @@ void VORNIPCInStream::ReadBlock(std::size_t count, std::vector<int>& values) {
   ReadValues(count, values);
 }
 
+void VORNIPCInStream::ReadBlock(std::span<float> values) {
+  const std::span<const std::byte> block = Take(values.size(), sizeof(float));
+  if (!block.empty()) std::memcpy(values.data(), block.data(), block.size());
+}
+
+void VORNIPCInStream::ReadBlock(std::span<int> values) {
+  const std::span<const std::byte> block = Take(values.size(), sizeof(int));
+  if (!block.empty()) std::memcpy(values.data(), block.data(), block.size());
+}
+
 int VORNIPCInStream::ReadCount(std::size_t min_element_size) {
   int count = 0;
   ReadValue(count);

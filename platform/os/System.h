@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,17 @@ int ProcessorCount();
 
 /// A random UUID as 36 lower-case characters; empty when the system cannot make one.
 std::string NewUuid();
+
+/// The size of the pages in which the system gives out memory.
+std::size_t PageSize();
+/// Fresh memory of `size` bytes, a multiple of `PageSize`, straight from the system, which is asked
+/// to back it with huge pages where it can; null when it has none to give.
+void* MapMemory(std::size_t size);
+/// Gives back the last `size` bytes, whole pages, of what one `MapMemory` gave.
+void TrimMemory(void* begin, std::size_t size);
+/// Gives back what one `MapMemory` gave at `begin`; `size` is what trimming left of it. The system
+/// may have handed out the trimmed addresses again, so they are never named twice.
+void UnmapMemory(void* begin, std::size_t size);
 
 /// The file name of the library with this base name: "libVORNKel.so", "VORNKel.dll".
 std::string LibraryFileName(const std::string& base_name);

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstddef>
+#include <span>
 #include <vector>
 
 #include <VORNVisualizationRep/Exporter.h>
@@ -74,6 +77,31 @@ TEST(VisualizationRep, AnnotationsBesideGeneratedGeometryKeepWhatTheirRootGaveTh
     places.push_back(point[0]);
   }
   EXPECT_THAT(places, ElementsAre(1, 12));
+}
+
+TEST(VisualizationRep, ArraysInASlabAreTheirOwn) {
+  vorn::viz::Slabs slabs;
+  // The first megabyte of numbers lies in vectors, the rest in slabs.
+  const auto fill = [&](std::size_t count) {
+    vorn::viz::Numbers<float> numbers = slabs.Make<float>(count);
+    std::ranges::fill(numbers.all(), 1.0F);
+    return numbers;
+  };
+  const auto loose = VORNMakeHolder<VORNDefaultVisualizationPointsArray>();
+  loose->SetPoints(fill(std::size_t{3} << 18));
+  const auto array = VORNMakeHolder<VORNDefaultVisualizationPointsArray>();
+  array->SetPoints(fill(3));
+
+  VORNDefaultVisualizationPointsArray copy(*array);
+  copy.ApplyTransformation(Scale(2, 1, 0));
+  const float point[3] = {4, 5, 6};
+  array->AddPoint(point);
+  const float* points = nullptr;
+  int count = 0;
+  copy.GetPoints(points, count);
+  EXPECT_THAT(std::span(points, 3 * count), ElementsAre(2, 1, 1));
+  array->GetPoints(points, count);
+  EXPECT_THAT(std::span(points, 3 * count), ElementsAre(1, 1, 1, 4, 5, 6));
 }
 
 TEST(VisualizationRep, RefusesWhatCannotBeHeld) {

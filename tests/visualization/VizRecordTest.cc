@@ -325,6 +325,37 @@ TEST(VizRecord, RefusesAnIndexOutsideItsArrays) {
   EXPECT_FALSE(IsRefused(face(7, Absent(1), Absent(1)))) << "there is no array to overrun";
 }
 
+/// A mesh of `faces` faces with `points` points each, all indices 0 but the last of the last face.
+Bytes LargeScene(int faces, int points, int last_index) {
+  using Format = VORNVisualizationTessellationArray::VORNVisualizationTessellationFormat;
+  std::vector<float> coordinates(3 * points);
+  for (int i = 0; i < 3 * points; ++i) coordinates[i] = static_cast<float>(i);
+  std::vector<int> indices(3 * points);
+  VORNKelVizOutputDataImpl output;
+  const auto mesh = Hold(Hold(AddRoot(output).AddChild(NodeType::Mesh))->AddMeshBody());
+  for (int i = 0; i < faces; ++i) {
+    const auto face = Hold(mesh->AddFace());
+    face->SetPoints(points, coordinates.data());
+    face->SetNormals(points, coordinates.data());
+    if (i + 1 == faces) indices.back() = last_index;
+    Hold(face->AddPolygon())->SetIndices(Format::Triangles, 3 * points, indices.data());
+  }
+  Result result;
+  *result.GetVisualizationData() = VORNKelVizDataImpl(output);
+  return BytesOf(result);
+}
+
+TEST(VizRecord, AScenesManyNumbersArriveWholeAndAreStillChecked) {
+  // Well past the first megabyte of numbers, and past a slab of them.
+  constexpr int kFaces = 50, kPoints = 12'000;
+  const Bytes record = LargeScene(kFaces, kPoints, kPoints - 1);
+  Result result;
+  ReadInto(record, result);
+  EXPECT_EQ(BytesOf(result), record);
+  EXPECT_FALSE(IsRefused(record));
+  EXPECT_TRUE(IsRefused(LargeScene(kFaces, kPoints, kPoints)));
+}
+
 TEST(VizRecord, RefusesRunawayNestingAndCounts) {
   const Bytes parent = Absent(4) + BytesOf(0, false, 1, true);
   const auto chain = [&](int depth) {

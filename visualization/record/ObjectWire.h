@@ -60,7 +60,8 @@ struct Reader : WireReader {
   }
 
   VORNIPCInStream& in;
-  int depth = 0;  // Of the node that is being read.
+  int depth = 0;           // Of the node that is being read.
+  vorn::viz::Slabs slabs;  // Where the coordinates and indices of the scene go.
 };
 
 /// The writer reads an object through its interface; the reader fills a new default object.

@@ -31,11 +31,13 @@ void WriteBlock(Writer& wire, const T* values, int count, std::size_t width = 1)
   wire.out.WriteBlock(std::span(values, count * width));
 }
 
-/// The vector is then moved into its array.
+/// The numbers are then moved into their array. The count is checked against the bytes left
+/// before any room is made for them.
 template <class T>
-std::vector<T> ReadBlock(Reader& wire, std::size_t width = 1) {
-  std::vector<T> values;
-  wire.in.ReadBlock(wire.in.ReadCount() * width, values);
+vorn::viz::Numbers<T> ReadBlock(Reader& wire, std::size_t width = 1) {
+  const std::size_t count = wire.in.ReadCount(width * sizeof(T)) * width;
+  vorn::viz::Numbers<T> values = wire.slabs.Make<T>(count);
+  wire.in.ReadBlock(values.all());
   return values;
 }
 
@@ -255,8 +257,9 @@ static void Transfer(Reader& wire, VORNDefaultVisualizationPoints& set) {
   Optional(wire, set, &VORNVisualizationPoints::GetMarkerStyle,
            &VORNDefaultVisualizationPoints::SetMarkerStyle);
   if (!wire.Flag()) return;
-  std::vector<int> indices = ReadBlock<int>(wire);
-  RequireIndicesBelow(IndexLimit(points.get()), indices.data(), static_cast<int>(indices.size()));
+  vorn::viz::Numbers<int> indices = ReadBlock<int>(wire);
+  const std::span<const int> all = std::as_const(indices).all();
+  RequireIndicesBelow(IndexLimit(points.get()), all.data(), static_cast<int>(all.size()));
   set.SetIndices(std::move(indices));
   set.SetPointsColor(wire.Object<VORNDefaultVisualizationColor>());
 }

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <locale.h>
 #include <sched.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -47,6 +48,25 @@ int ProcessorCount() {
   cpu_set_t allowed;
   if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return CPU_COUNT(&allowed);
   return std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)));
+}
+
+std::size_t PageSize() {
+  static const std::size_t size = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  return size;
+}
+
+void* MapMemory(std::size_t size) {
+  void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) return nullptr;
+  // Only a hint: a system without huge pages faults the memory in page by page.
+  madvise(memory, size, MADV_HUGEPAGE);
+  return memory;
+}
+
+void TrimMemory(void* begin, std::size_t size) { munmap(begin, size); }
+
+void UnmapMemory(void* begin, std::size_t size) {
+  if (size > 0) munmap(begin, size);
 }
 
 std::string NewUuid() {

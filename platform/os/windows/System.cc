@@ -58,6 +58,19 @@ int ProcessorCount() {
   return std::max(1, std::popcount(allowed));
 }
 
+std::size_t PageSize() {
+  SYSTEM_INFO system;
+  GetSystemInfo(&system);
+  return system.dwPageSize;
+}
+
+void* MapMemory(std::size_t size) {
+  return VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+}
+
+void TrimMemory(void* begin, std::size_t size) { VirtualFree(begin, size, MEM_DECOMMIT); }
+void UnmapMemory(void* begin, std::size_t) { VirtualFree(begin, 0, MEM_RELEASE); }
+
 std::string NewUuid() {
   UUID uuid;
   RPC_STATUS status = UuidCreate(&uuid);

@@ -1,6 +1,66 @@
+#include <algorithm>
+#include <cstddef>
+#include <new>
 #include <utility>
 
 #include <VORNVisualizationRep/Arrays.h>
+
+#include "platform/os/System.h"
+
+namespace vorn::viz {
+namespace {
+
+/// How many bytes of numbers a scene puts into vectors of their own before it uses slabs.
+constexpr std::size_t kLoose = std::size_t{1} << 20;
+/// A slab holds this much, or one block that is larger.
+constexpr std::size_t kSlabSize = std::size_t{16} << 20;
+constexpr std::size_t kAlignment = alignof(std::max_align_t);
+
+std::size_t RoundUp(std::size_t size, std::size_t unit) { return (size + unit - 1) / unit * unit; }
+
+}  // namespace
+
+Slab::Slab(std::size_t size)
+    : size_(RoundUp(std::max<std::size_t>(size, 1), os::PageSize())),
+      begin_(static_cast<std::byte*>(os::MapMemory(size_))) {
+  if (!begin_) throw std::bad_alloc();
+}
+
+Slab::~Slab() { os::UnmapMemory(begin_, size_); }
+
+void* Slab::Take(std::size_t size) {
+  const std::size_t start = RoundUp(used_, kAlignment);
+  if (start > size_ || size > size_ - start) return nullptr;
+  used_ = start + size;
+  return begin_ + start;
+}
+
+void Slab::Shrink() {
+  const std::size_t kept = RoundUp(used_, os::PageSize());
+  if (kept < size_) os::TrimMemory(begin_ + kept, size_ - kept);
+  size_ = std::min(size_, kept);
+}
+
+Slabs::~Slabs() {
+  if (slab_) slab_->Shrink();
+}
+
+void* Slabs::Take(std::size_t size) {
+  if (size == 0) return nullptr;
+  if (loose_ < kLoose) {
+    loose_ += size;
+    return nullptr;
+  }
+  if (slab_) {
+    if (void* room = slab_->Take(size)) return room;
+  }
+  VORNReferenceHandle<Slab> fresh = new Slab(std::max(size, kSlabSize));
+  if (slab_) slab_->Shrink();
+  slab_ = std::move(fresh);
+  return slab_->Take(size);
+}
+
+}  // namespace vorn::viz
 
 VORNResult VORNDefaultVisualizationTessellationArray::GetTessellationData(
     int index, VORNVisualizationTessellationFormat& format, const int*& indices, int& count) const {
@@ -18,7 +78,7 @@ VORNResult VORNDefaultVisualizationTessellationArray::AddTessellationData(
 }
 
 VORNResult VORNDefaultVisualizationTessellationArray::AddTessellationData(
-    VORNVisualizationTessellationFormat format, std::vector<int> indices) {
+    VORNVisualizationTessellationFormat format, vorn::viz::Numbers<int> indices) {
   entries_.push_back({format, {}});
   return entries_.back().indices.Adopt(std::move(indices));
 }
@@ -38,7 +98,7 @@ VORNResult VORNDefaultVisualizationLineDefinitionArray::SetLineDefinitionData(
 }
 
 VORNResult VORNDefaultVisualizationLineDefinitionArray::SetLineDefinitionData(
-    VORNVisualizationLineFormat format, std::vector<int> indices) {
+    VORNVisualizationLineFormat format, vorn::viz::Numbers<int> indices) {
   format_ = format;
   return indices_.Adopt(std::move(indices));
 }

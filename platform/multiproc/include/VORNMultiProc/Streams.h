@@ -83,6 +83,9 @@ class VORN_API VORNIPCInStream {
   /// Replaces `values` with the next `count` values.
   void ReadBlock(std::size_t count, std::vector<float>& values);
   void ReadBlock(std::size_t count, std::vector<int>& values);
+  /// Fills `values` with the next values.
+  void ReadBlock(std::span<float> values);
+  void ReadBlock(std::span<int> values);
 
   /// Reads the int count of a list whose elements take at least `min_element_size` bytes each, and
   /// throws when the bytes left cannot hold them. A negative count reads as 0.

@@ -1,9 +1,10 @@
-// Coordinates and indices. They lie in flat vectors and are lent out without a copy. Each setter
-// comes in two forms: one copies a block, the other takes a vector over. An array starts empty,
-// whatever its size hint.
+// Coordinates and indices. They lie in flat blocks and are lent out without a copy. Each setter
+// comes in two forms: one copies a block, the other takes a vector or numbers over. An array starts
+// empty, whatever its size hint.
 
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <utility>
 #include <vector>
@@ -13,13 +14,98 @@
 
 namespace vorn::viz {
 
+/// Memory that the arrays of one scene share, taken front to back. It comes straight from the
+/// system, which can back it with huge pages, and goes with the last array that lies in it.
+class VORN_API Slab final : public VORNReferenceCount {
+ public:
+  /// Room for at least `size` bytes.
+  explicit Slab(std::size_t size);
+  ~Slab() override;
+  Slab(const Slab&) = delete;
+  Slab& operator=(const Slab&) = delete;
+
+  /// `size` bytes after those taken so far, aligned for any number; null when they do not fit.
+  void* Take(std::size_t size);
+  /// Gives the pages that nothing took back to the system.
+  void Shrink();
+
+ private:
+  std::size_t size_ = 0;  // What is still mapped.
+  std::byte* begin_ = nullptr;
+  std::size_t used_ = 0;
+};
+
+/// The numbers of an array: in a vector of their own, or in a slab. A copy has a vector of its
+/// own, so that changing one never changes the other.
+template <class T>
+class Numbers {
+ public:
+  Numbers() = default;
+  Numbers(std::vector<T> values) : owned_(std::move(values)) {}
+  Numbers(VORNReferenceHandle<Slab> slab, std::span<T> values)
+      : slab_(std::move(slab)), lent_(values) {}
+  Numbers(const Numbers& other) {
+    const std::span<const T> all = other.all();
+    owned_.assign(all.begin(), all.end());
+  }
+  Numbers(Numbers&& other) noexcept = default;
+  Numbers& operator=(Numbers other) noexcept {
+    owned_.swap(other.owned_);
+    std::swap(slab_, other.slab_);
+    std::swap(lent_, other.lent_);
+    return *this;
+  }
+
+  std::span<T> all() { return slab_ ? lent_ : std::span<T>(owned_); }
+  std::span<const T> all() const { return slab_ ? lent_ : std::span<const T>(owned_); }
+
+  void push_back(T value) {
+    if (slab_) {
+      owned_.assign(lent_.begin(), lent_.end());
+      slab_ = nullptr;
+    }
+    owned_.push_back(value);
+  }
+
+ private:
+  std::vector<T> owned_;
+  VORNReferenceHandle<Slab> slab_;  // When it holds one, the numbers are `lent_`.
+  std::span<T> lent_;
+};
+
+/// Gives out the numbers of many arrays: the first in vectors of their own, so that a small scene
+/// costs what it always did; the rest side by side in a few large slabs, where each array would
+/// take an allocation, and fault in pages, of its own.
+class VORN_API Slabs {
+ public:
+  Slabs() = default;
+  Slabs(const Slabs&) = delete;
+  Slabs& operator=(const Slabs&) = delete;
+  ~Slabs();
+
+  /// Room for `count` numbers, to be filled by the caller.
+  template <class T>
+  Numbers<T> Make(std::size_t count) {
+    if (void* room = Take(count * sizeof(T))) return {slab_, {static_cast<T*>(room), count}};
+    return std::vector<T>(count);
+  }
+
+ private:
+  /// Null when the numbers are to have a vector.
+  void* Take(std::size_t size);
+
+  VORNReferenceHandle<Slab> slab_;
+  std::size_t loose_ = 0;  // What went into vectors.
+};
+
 /// Items of `kWidth` numbers each. Counts count items; an empty block is lent out as null.
 template <class T, int kWidth = 1>
 class Block {
  public:
   VORNResult Get(const T*& values, int& count) const {
-    values = values_.empty() ? nullptr : values_.data();
-    count = static_cast<int>(values_.size() / kWidth);
+    const std::span<const T> all = values_.all();
+    values = all.empty() ? nullptr : all.data();
+    count = static_cast<int>(all.size() / kWidth);
     return VORNResult::Success;
   }
 
@@ -28,8 +114,8 @@ class Block {
     return Adopt(std::vector<T>(values, values + static_cast<std::size_t>(count) * kWidth));
   }
 
-  VORNResult Adopt(std::vector<T> values) {
-    if (values.size() % kWidth != 0) return VORNResult::Failure;
+  VORNResult Adopt(Numbers<T> values) {
+    if (values.all().size() % kWidth != 0) return VORNResult::Failure;
     values_ = std::move(values);
     return VORNResult::Success;
   }
@@ -39,10 +125,10 @@ class Block {
     return SuccessIf(item != nullptr);
   }
 
-  std::span<T> values() { return values_; }
+  std::span<T> values() { return values_.all(); }
 
  private:
-  std::vector<T> values_;
+  Numbers<T> values_;
 };
 
 }  // namespace vorn::viz
@@ -68,6 +154,9 @@ class VORN_API VORNDefaultVisualizationPointsArray : public VORNVisualizationPoi
 
   VORNResult SetPoints(const float* points, int count) { return points_.Set(points, count); }
   VORNResult SetPoints(std::vector<float> points) { return points_.Adopt(std::move(points)); }
+  VORNResult SetPoints(vorn::viz::Numbers<float> points) {
+    return points_.Adopt(std::move(points));
+  }
   VORNResult AddPoint(const float* point) { return points_.Append(point); }
 
  private:
@@ -97,6 +186,9 @@ class VORN_API VORNDefaultVisualizationNormalsArray : public VORNVisualizationNo
 
   VORNResult SetNormals(const float* normals, int count) { return normals_.Set(normals, count); }
   VORNResult SetNormals(std::vector<float> normals) { return normals_.Adopt(std::move(normals)); }
+  VORNResult SetNormals(vorn::viz::Numbers<float> normals) {
+    return normals_.Adopt(std::move(normals));
+  }
   VORNResult AddNormal(const float* normal) { return normals_.Append(normal); }
 
  private:
@@ -136,7 +228,11 @@ class VORN_API VORNDefaultVisualizationTessellationArray
   VORNResult AddTessellationData(VORNVisualizationTessellationFormat format, const int* indices,
                                  int count);
   VORNResult AddTessellationData(VORNVisualizationTessellationFormat format,
-                                 std::vector<int> indices);
+                                 std::vector<int> indices) {
+    return AddTessellationData(format, vorn::viz::Numbers<int>(std::move(indices)));
+  }
+  VORNResult AddTessellationData(VORNVisualizationTessellationFormat format,
+                                 vorn::viz::Numbers<int> indices);
 
  private:
   struct Entry {
@@ -168,7 +264,11 @@ class VORN_API VORNDefaultVisualizationLineDefinitionArray
 
   VORNResult SetLineDefinitionData(VORNVisualizationLineFormat format, const int* indices,
                                    int count);
-  VORNResult SetLineDefinitionData(VORNVisualizationLineFormat format, std::vector<int> indices);
+  VORNResult SetLineDefinitionData(VORNVisualizationLineFormat format, std::vector<int> indices) {
+    return SetLineDefinitionData(format, vorn::viz::Numbers<int>(std::move(indices)));
+  }
+  VORNResult SetLineDefinitionData(VORNVisualizationLineFormat format,
+                                   vorn::viz::Numbers<int> indices);
 
  private:
   std::optional<VORNVisualizationLineFormat> format_;

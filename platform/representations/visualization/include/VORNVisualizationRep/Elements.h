@@ -151,6 +151,9 @@ class VORN_API VORNDefaultVisualizationPoints
   }
   VORNResult SetIndices(const int* indices, int count) { return indices_.Set(indices, count); }
   VORNResult SetIndices(std::vector<int> indices) { return indices_.Adopt(std::move(indices)); }
+  VORNResult SetIndices(vorn::viz::Numbers<int> indices) {
+    return indices_.Adopt(std::move(indices));
+  }
   VORNResult SetPointsColor(const VORNVisualizationColorHandle& color) {
     return vorn::viz::Set(color_, color);
   }
