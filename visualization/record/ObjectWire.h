@@ -134,7 +134,9 @@ void OptionalParts(Wire& wire, Owner& owner, GetCount get_count, GetAt get_at, A
 template <class Wire, class Element>
 void MechanicalID(Wire& wire, Element& element) {
   VORNString text;
+  // A new element has no ID to ask for.
   bool present =
+      !Wire::kReading &&
       VORNKelVizUtils::GetId(Fetch(&element, &VORNVisualizationElement::GetEntityID), text);
   wire(present);
   if (!present) return;
