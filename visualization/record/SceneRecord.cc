@@ -22,6 +22,8 @@ using Tessellations = VORNVisualizationTessellationArray;
 using Lines = VORNVisualizationLineDefinitionArray;
 
 constexpr std::size_t kFloatsPerPoint = 3;
+constexpr std::size_t kCacheLine = 64;
+constexpr std::size_t kPrefetched = 8 * kCacheLine;
 
 /// A count, then that many items of `width` numbers, straight from where they lie.
 template <class T>
@@ -29,6 +31,30 @@ void WriteBlock(Writer& wire, const T* values, int count, std::size_t width = 1)
   if (!values || count < 0) count = 0;
   wire(count);
   wire.out.WriteBlock(std::span(values, count * width));
+}
+
+/// Asks memory for the start of each block of a face before the face is written. The blocks lie
+/// apart, and each would otherwise keep the writer waiting for memory in its turn.
+void PrefetchArrays(const VORNVisualizationPointsArray* points,
+                    const VORNVisualizationNormalsArray* normals,
+                    const Tessellations* tessellations) {
+  const auto prefetch = [](const void* block, std::size_t size) {
+    for (std::size_t at = 0; block && at < std::min(size, kPrefetched); at += kCacheLine) {
+      __builtin_prefetch(static_cast<const char*>(block) + at);
+    }
+  };
+  const float* coordinates = nullptr;
+  std::size_t count = Lend(points, coordinates);
+  prefetch(coordinates, count * kFloatsPerPoint * sizeof(float));
+  count = Lend(normals, coordinates);
+  prefetch(coordinates, count * kFloatsPerPoint * sizeof(float));
+  if (Fetch(tessellations, &Tessellations::GetTessellationCount) > 0) {
+    Tessellations::VORNVisualizationTessellationFormat format = {};
+    const int* indices = nullptr;
+    int size = 0;
+    tessellations->GetTessellationData(0, format, indices, size);
+    prefetch(indices, static_cast<std::size_t>(size) * sizeof(int));
+  }
 }
 
 /// The numbers are then moved into their array. The count is checked against the bytes left
@@ -198,13 +224,18 @@ static void Transfer(Reader& wire, VORNDefaultVisualizationLineDefinitionArray& 
 }
 
 static void Transfer(Writer& wire, const VORNVisualizationMesh& face) {
+  const MeshDefinition definition(&face);
+  const auto* points = Fetch(&face, &VORNVisualizationMesh::GetPoints);
+  const auto* normals = Fetch(&face, &VORNVisualizationMesh::GetNormals);
+  PrefetchArrays(points, normals, definition.tessellations);
+
   ElementFields(wire, face);
-  if (const MeshDefinition definition(&face); wire.Flag(definition.valid)) {
+  if (wire.Flag(definition.valid)) {
     wire.Object(definition.color);
     wire.Object(definition.tessellations);
   }
-  wire.Object(Fetch(&face, &VORNVisualizationMesh::GetPoints));
-  wire.Object(Fetch(&face, &VORNVisualizationMesh::GetNormals));
+  wire.Object(points);
+  wire.Object(normals);
 }
 
 static void Transfer(Reader& wire, VORNDefaultVisualizationMesh& face) {
