@@ -50,6 +50,10 @@ int GroupCount(int instances) { return instances / kGroupSize; }
 
 std::string InstanceName(int index) { return "instance " + std::to_string(index); }
 
+VORNString PathOfTree(const Host& host, int instances) {
+  return host.PathOf("tree" + std::to_string(instances) + ".vkel");
+}
+
 /// Writes the tree of `instances` through an output product structure, and answers the file.
 VORNString WriteTree(Host& host, int instances) {
   VORNKelOutputProductStructure product;
@@ -80,7 +84,7 @@ VORNString WriteTree(Host& host, int instances) {
     group->AddInstance(instance);
   }
 
-  const VORNString path = host.PathOf("tree" + std::to_string(instances) + ".vkel");
+  const VORNString path = PathOfTree(host, instances);
   modeler::ProductStructureExporter().Export(product, path);
   Check(VORNFilePath(path).DoesFileExist(), "the tree was not written");
   return path;
@@ -276,11 +280,32 @@ long KilobytesOf(const char* field) {
   return -1;
 }
 
+/// Writes the large tree in a child process. Writing it here would leave this process with a heap
+/// of the writer's size, free but mapped: a child forked from it would then take large blocks from
+/// that heap and keep them resident when they are freed, where a process of its own maps and unmaps
+/// them, and its peak would be all that it ever touched.
+VORNString WriteLargeTree(Host& host) {
+  const pid_t writer = fork();
+  Check(writer >= 0, "cannot fork");
+  if (writer == 0) {
+    bool written = false;
+    try {
+      written = !WriteTree(host, kInstancesForMemory).empty();
+    } catch (...) {
+    }
+    _exit(written ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  int status = 0;
+  waitpid(writer, &status, 0);
+  Check(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS, "the large tree was not written");
+  return PathOfTree(host, kInstancesForMemory);
+}
+
 /// The peak of resident memory that importing and walking the large tree adds, in a child process
 /// that starts from this one's memory.
 double PeakBytesForEachInstance() {
   Files& files = TheFiles();
-  if (!files.large_tree) files.large_tree = WriteTree(files.host, kInstancesForMemory);
+  if (!files.large_tree) files.large_tree = WriteLargeTree(files.host);
 
   int pipe_ends[2];
   Check(pipe(pipe_ends) == 0, "cannot make a pipe");
