@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -90,11 +91,11 @@ class AssemblyReader final : public Reader<VORNAssemblyExporter> {
   }
   VORNResult GetTransform(const VORNIdentifier& component, double values[12],
                           double& scale) override {
-    const Placement* placement = nullptr;
+    std::optional<Placement> placement;
     if (const auto* instance = As<Instance>(component)) {
-      placement = &instance->placement;
-    } else if (const auto* path = As<Path>(component); path && path->placement) {
-      placement = &*path->placement;
+      placement = instance->placement.Get();
+    } else if (const auto* path = As<Path>(component)) {
+      placement = path->placement;
     }
     if (!placement) return VORNResult::NotAvailable;
     std::ranges::copy(*placement, values);

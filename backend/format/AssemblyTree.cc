@@ -14,6 +14,23 @@
 #include <VORNBase/Messages.h>
 
 namespace vornkel::format {
+
+CompactPlacement::CompactPlacement(const Placement& placement) {
+  std::ranges::copy(placement.end() - 3, placement.end(), translation_.begin());
+  if (!std::equal(placement.begin(), placement.end() - 3, kIdentity.begin())) {
+    auto rotation = std::make_unique<std::array<double, 9>>();
+    std::ranges::copy(placement.begin(), placement.end() - 3, rotation->begin());
+    rotation_ = std::move(rotation);
+  }
+}
+
+Placement CompactPlacement::Get() const {
+  Placement placement = kIdentity;
+  if (rotation_) std::ranges::copy(*rotation_, placement.begin());
+  std::ranges::copy(translation_, placement.end() - 3);
+  return placement;
+}
+
 namespace {
 
 using Types = VORNAssemblyExporter;
@@ -183,7 +200,9 @@ class TreeReader {
       auto& instance = Make<Instance>(Types::VORNAssemblyTypeComponentInstance);
       instance.id = instance.attributes.name = ReadId(json["id"]);
       instance.attributes.Read(json);
-      instance.placement = ReadPlacement(json, assembly.model).value_or(kIdentity);
+      if (const auto placement = ReadPlacement(json, assembly.model)) {
+        instance.placement = CompactPlacement(*placement);
+      }
 
       const Json id = json["definition"];
       const auto definition = definitions.find(ReadId(id));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,19 @@ namespace vornkel::format {
 using Placement = std::array<double, 12>;
 
 inline constexpr Placement kIdentity = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+
+/// A placement in a third of the room: most instances are only moved, and keep no rotation.
+class CompactPlacement {
+ public:
+  CompactPlacement() = default;
+  explicit CompactPlacement(const Placement& placement);
+
+  Placement Get() const;
+
+ private:
+  std::array<double, 3> translation_{};
+  std::unique_ptr<const std::array<double, 9>> rotation_;  // Null for none.
+};
 
 struct Instance;
 
@@ -27,7 +41,7 @@ struct Definition : Entity {
 
 struct Instance : Entity {
   const Definition* definition = nullptr;
-  Placement placement = kIdentity;
+  CompactPlacement placement;
   VORNString configuration;
 };
 

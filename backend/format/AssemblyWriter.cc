@@ -2,6 +2,7 @@
 // anything is written. Only a definition whose file is missing, or of no known format, and a part
 // that was not translated from a file that holds more than it, is written as that file's path.
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <unordered_map>
@@ -10,6 +11,7 @@
 #include <VORNVeltrax/Document.h>
 #include <VORNVisualizationRep/Exporter.h>
 
+#include "backend/format/AssemblyTree.h"
 #include "backend/format/Model.h"
 #include "backend/format/WriterAttributes.h"
 
@@ -88,7 +90,10 @@ class AssemblyWriter {
       if (VORNString name; source_.GetInstanceName(component, name).IsSuccess() && !name.empty()) {
         json["name"] = name.str();
       }
-      for (int k = 0; k < 9; ++k) json["rotation"].push_back(Finite(values[k]));
+      // Most instances are only moved; a reader takes a missing rotation for none.
+      if (!std::equal(values, values + 9, kIdentity.begin())) {
+        for (int k = 0; k < 9; ++k) json["rotation"].push_back(Finite(values[k]));
+      }
       json["translation"] = Triple(values + 9, scale_);
       WriteAttributes(source_, component, json);
       instances.push_back(std::move(json));

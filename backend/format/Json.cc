@@ -171,7 +171,7 @@ struct JsonFile::Tree {
 
 JsonFile::JsonFile(VORNFilePath path) : path_(std::move(path)) {
   const std::string name = path_.GetPath().str();
-  std::optional<std::string> text = path_.ReadFile();
+  std::optional<std::string> text = path_.ReadFile(simdjson::SIMDJSON_PADDING);
   if (!text) {
     throw FormatError(name + (path_.DoesFileExist() ? ": cannot be read" : ": no such file"));
   }

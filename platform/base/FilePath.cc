@@ -70,14 +70,16 @@ std::FILE* VORNFilePath::OpenFile(const char* mode) const {
   return vorn::os::OpenFile(path_.str(), mode);
 }
 
-std::optional<std::string> VORNFilePath::ReadFile() const {
+std::optional<std::string> VORNFilePath::ReadFile(std::size_t spare) const {
   // A pipe or a device may never end.
   const vorn::UniqueFile file(fs::is_regular_file(StatusOf(path_)) ? OpenFile("r") : nullptr);
   if (!file) return std::nullopt;
   // One read of the size that the file has now; a file that grows meanwhile is read to its end.
   std::error_code unknown;
   const std::uintmax_t expected = fs::file_size(ToNative(path_), unknown);
-  std::string bytes(unknown ? 0 : static_cast<std::size_t>(expected), '\0');
+  std::string bytes;
+  bytes.reserve((unknown ? 0 : static_cast<std::size_t>(expected)) + spare);
+  bytes.resize(unknown ? 0 : static_cast<std::size_t>(expected));
   bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
   char block[BUFSIZ];
   while (const std::size_t size = std::fread(block, 1, sizeof block, file.get())) {

@@ -51,7 +51,9 @@ class VORN_API VORNFilePath {
   std::FILE* OpenFile(const char* mode) const;
 
   /// The file's bytes; nothing when there is no such regular file or it cannot be read to its end.
-  std::optional<std::string> ReadFile() const;
+  /// The text has room for `spare` more bytes, so that a reader that needs them after the end does
+  /// not copy it.
+  std::optional<std::string> ReadFile(std::size_t spare = 0) const;
   /// Opens the file in an `fopen` mode, writes and closes it. False when any of that fails.
   bool WriteFile(const char* mode, std::string_view bytes) const;
 
