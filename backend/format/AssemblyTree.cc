@@ -13,6 +13,8 @@
 #include <VORNAssemblyRep/AssemblyExporter.h>
 #include <VORNBase/Messages.h>
 
+#include "backend/format/TextMap.h"
+
 namespace vornkel::format {
 
 CompactPlacement::CompactPlacement(const Placement& placement) {
@@ -61,7 +63,7 @@ class TreeReader {
     Definition* definition;
     Model model;
   };
-  using DefinitionsById = std::unordered_map<VORNString, const Definition*>;
+  using DefinitionsById = TextMap<const Definition*>;
   // Canonical path, configuration, and whether it is named as an assembly.
   using FileKey = std::tuple<VORNString, VORNString, bool>;
 
@@ -112,9 +114,12 @@ class TreeReader {
     DefinitionsById& definitions = entry->second;
     if (!is_new) return definitions;
 
-    for (Json json : file["definitions"].Elements()) {
+    const std::vector<Json> list = file["definitions"].Elements();
+    definitions.Reserve(list.size());
+    pids_.Reserve(pids_.Size() + list.size());
+    for (Json json : list) {
       const Definition& definition = ReadDefinition(json, file, inlined);
-      if (!definitions.emplace(ReadId(json["id"]), &definition).second) FailUsedTwice(json["id"]);
+      if (!definitions.Emplace(ReadId(json["id"]), &definition).second) FailUsedTwice(json["id"]);
     }
     return definitions;
   }
@@ -187,9 +192,9 @@ class TreeReader {
   // first to have an id keeps it, as it does there; any other gets a PID that is not found there,
   // rather than one that finds another part.
   VORNString UniquePid(VORNString id, const VORNFilePath& file) {
-    if (pids_.insert(id).second) return id;
+    if (pids_.Emplace(id, true).second) return id;
     id += "@" + file.GetCanonical().GetPath();
-    while (!pids_.insert(id).second) id += "+" + VORNStringFromULong(pids_.size());
+    while (!pids_.Emplace(id, true).second) id += "+" + VORNStringFromULong(pids_.Size());
     return id;
   }
 
@@ -205,11 +210,9 @@ class TreeReader {
       }
 
       const Json id = json["definition"];
-      const auto definition = definitions.find(ReadId(id));
-      if (definition == definitions.end()) {
-        id.Fail("no definition has the id \"" + ReadId(id) + "\"");
-      }
-      instance.definition = definition->second;
+      const Definition* const* definition = definitions.Find(ReadId(id).str());
+      if (!definition) id.Fail("no definition has the id \"" + ReadId(id) + "\"");
+      instance.definition = *definition;
       instance.configuration = json["configuration"].Get(instance.definition->configuration);
       assembly.definition->instances.push_back(&instance);
     }
@@ -320,7 +323,7 @@ class TreeReader {
   std::map<FileKey, Definition*> by_file_;
   // By canonical path and, for a configuration's own list, its name.
   std::map<std::pair<VORNString, VORNString>, DefinitionsById> lists_;
-  std::unordered_set<VORNString> pids_;
+  TextMap<bool> pids_;
   std::unordered_set<const Definition*> missing_;
   std::unordered_map<const Definition*, std::unordered_map<VORNString, const Instance*>>
       instances_by_id_;

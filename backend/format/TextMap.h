@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <VORNBase/String.h>
+
+namespace vornkel::format {
+
+/// A map from texts to values in one flat table, probed in line: a file of many definitions finds
+/// each without a node, and a miss of the cache, for it.
+template <class Value>
+class TextMap {
+ public:
+  std::size_t Size() const { return size_; }
+
+  /// Room for `count` entries in all before the table grows.
+  void Reserve(std::size_t count) {
+    if (count > MostEntries()) Rehash(SlotsFor(count));
+  }
+
+  /// The value of `key`, and whether it was added now with `value`; a value already there stays.
+  std::pair<Value*, bool> Emplace(const VORNString& key, Value value) {
+    Reserve(size_ + 1);
+    Slot& slot = slots_[Probe(key.str())];
+    if (slot.used) return {&slot.value, false};
+    slot.key = key;
+    slot.value = std::move(value);
+    slot.used = true;
+    ++size_;
+    return {&slot.value, true};
+  }
+
+  /// Null when the key is not there.
+  const Value* Find(std::string_view key) const {
+    if (slots_.empty()) return nullptr;
+    const Slot& slot = slots_[Probe(key)];
+    return slot.used ? &slot.value : nullptr;
+  }
+
+ private:
+  struct Slot {
+    VORNString key;
+    Value value{};
+    bool used = false;
+  };
+
+  // At most half the slots are used, so that probes stay short; their count is a power of two.
+  std::size_t MostEntries() const { return slots_.size() / 2; }
+  static std::size_t SlotsFor(std::size_t count) {
+    std::size_t slots = 16;
+    while (slots / 2 < count) slots *= 2;
+    return slots;
+  }
+
+  // The slot of the key, or the free one where it belongs.
+  std::size_t Probe(std::string_view key) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = std::hash<std::string_view>()(key) & mask;
+    while (slots_[slot].used && slots_[slot].key.str() != key) slot = (slot + 1) & mask;
+    return slot;
+  }
+
+  // The new table is made before any entry moves, so a failure to allocate changes nothing.
+  void Rehash(std::size_t slot_count) {
+    std::vector<Slot> old(slot_count);
+    old.swap(slots_);
+    for (Slot& slot : old) {
+      if (slot.used) slots_[Probe(slot.key.str())] = std::move(slot);
+    }
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t size_ = 0;
+};
+
+}  // namespace vornkel::format
