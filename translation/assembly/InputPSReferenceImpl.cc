@@ -137,7 +137,11 @@ int VORNKelInputPSReferenceImpl::GetInstancesCount() const {
   // A walk asks once for every instance; what was counted was an assembly's, and is so still
   // while its source is there.
   if (components_count_ && exporter()) return *components_count_;
-  if (IsPart()) return 0;
+  if (IsPart()) {
+    // A part has none while its source is there; one that was never read is asked again.
+    if (exporter()) components_count_ = 0;
+    return 0;
+  }
   int count = 0;
   exporter()->GetComponentsCount(*definition_, count);
   components_count_ = count;
