@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -91,14 +90,13 @@ class AssemblyReader final : public Reader<VORNAssemblyExporter> {
   }
   VORNResult GetTransform(const VORNIdentifier& component, double values[12],
                           double& scale) override {
-    std::optional<Placement> placement;
     if (const auto* instance = As<Instance>(component)) {
-      placement = instance->placement.Get();
-    } else if (const auto* path = As<Path>(component)) {
-      placement = path->placement;
+      instance->placement.CopyTo(values);
+    } else if (const auto* path = As<Path>(component); path && path->placement) {
+      std::ranges::copy(*path->placement, values);
+    } else {
+      return VORNResult::NotAvailable;
     }
-    if (!placement) return VORNResult::NotAvailable;
-    std::ranges::copy(*placement, values);
     return Give(1.0, scale);
   }
   VORNResult GetDefinition(const VORNIdentifier& component, VORNIdentifier& definition) override {

@@ -16,21 +16,24 @@
 #include "backend/format/TextMap.h"
 
 namespace vornkel::format {
+namespace {
+
+constexpr std::array<double, 9> kNoRotation = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+
+}  // namespace
 
 CompactPlacement::CompactPlacement(const Placement& placement) {
   std::ranges::copy(placement.end() - 3, placement.end(), translation_.begin());
-  if (!std::equal(placement.begin(), placement.end() - 3, kIdentity.begin())) {
+  if (!IsNoRotation(placement.data())) {
     auto rotation = std::make_unique<std::array<double, 9>>();
     std::ranges::copy(placement.begin(), placement.end() - 3, rotation->begin());
     rotation_ = std::move(rotation);
   }
 }
 
-Placement CompactPlacement::Get() const {
-  Placement placement = kIdentity;
-  if (rotation_) std::ranges::copy(*rotation_, placement.begin());
-  std::ranges::copy(translation_, placement.end() - 3);
-  return placement;
+void CompactPlacement::CopyTo(double* values) const {
+  std::ranges::copy(rotation_ ? *rotation_ : kNoRotation, values);
+  std::ranges::copy(translation_, values + 9);
 }
 
 namespace {

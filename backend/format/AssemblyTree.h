@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -14,13 +15,19 @@ using Placement = std::array<double, 12>;
 
 inline constexpr Placement kIdentity = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
 
+/// Whether the nine values of a rotation are those of none, bit for bit: a -0 is kept.
+inline bool IsNoRotation(const double* rotation) {
+  return std::memcmp(rotation, kIdentity.data(), 9 * sizeof(double)) == 0;
+}
+
 /// A placement in a third of the room: most instances are only moved, and keep no rotation.
 class CompactPlacement {
  public:
   CompactPlacement() = default;
   explicit CompactPlacement(const Placement& placement);
 
-  Placement Get() const;
+  /// Writes the twelve values of the placement to `values`.
+  void CopyTo(double* values) const;
 
  private:
   std::array<double, 3> translation_{};

@@ -2,7 +2,6 @@
 // anything is written. Only a definition whose file is missing, or of no known format, and a part
 // that was not translated from a file that holds more than it, is written as that file's path.
 
-#include <algorithm>
 #include <deque>
 #include <optional>
 #include <unordered_map>
@@ -91,7 +90,7 @@ class AssemblyWriter {
         json["name"] = name.str();
       }
       // Most instances are only moved; a reader takes a missing rotation for none.
-      if (!std::equal(values, values + 9, kIdentity.begin())) {
+      if (!IsNoRotation(values)) {
         for (int k = 0; k < 9; ++k) json["rotation"].push_back(Finite(values[k]));
       }
       json["translation"] = Triple(values + 9, scale_);

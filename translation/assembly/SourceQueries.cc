@@ -32,6 +32,8 @@ double ScalingFactor(VORNUnit from, VORNUnit to) {
     VORNUnit to;
     double value;
   };
+  // Most sources are in the modeler's unit, and need not reach the thread's own storage.
+  if (from == to) return 1.0;
   thread_local std::optional<Factor> last;
   if (!last || last->from != from || last->to != to) {
     last = Factor{from, to, VORNUnitValue::GetScalingFactor(from, to)};
