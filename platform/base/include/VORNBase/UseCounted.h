@@ -17,7 +17,9 @@ class VORN_API VORNUseCounted {
 
   void AddRef() const noexcept { ++count_; }
   /// Gives up one reference, and deletes the object when none is left (or none was taken).
-  void Release() const noexcept;
+  void Release() const noexcept {
+    if (DropRef() <= 0) delete this;
+  }
   int GetUseCount() const noexcept { return count_; }
 
  protected:
