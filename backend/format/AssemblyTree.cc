@@ -222,21 +222,15 @@ class TreeReader {
     CheckInstanceIds(list, *assembly.definition, first);
   }
 
-  // Sorting finds the same ids as a set would, without a node for each.
-  void CheckInstanceIds(Json list, const Definition& assembly, std::size_t first) {
-    ids_.clear();
+  // The first instance that repeats an id, as a reading in order meets it, is found in one pass.
+  static void CheckInstanceIds(Json list, const Definition& assembly, std::size_t first) {
+    TextMap<bool, std::string_view> seen;
+    seen.Reserve(assembly.instances.size() - first);
     for (std::size_t i = first; i < assembly.instances.size(); ++i) {
-      ids_.emplace_back(assembly.instances[i]->id.str(), i - first);
-    }
-    std::ranges::sort(ids_);
-    // The first instance that repeats an id, as a reading in order meets it.
-    std::optional<std::size_t> repeated;
-    for (std::size_t i = 1; i < ids_.size(); ++i) {
-      if (ids_[i].first == ids_[i - 1].first && (!repeated || ids_[i].second < *repeated)) {
-        repeated = ids_[i].second;
+      if (!seen.Emplace(assembly.instances[i]->id.str(), true).second) {
+        FailUsedTwice(list.Elements()[i - first]["id"]);
       }
     }
-    if (repeated) FailUsedTwice(list.Elements()[*repeated]["id"]);
   }
 
   // Paths are rare, so an assembly's instances are found by id only once one leads through it.
@@ -330,7 +324,6 @@ class TreeReader {
   std::unordered_set<const Definition*> missing_;
   std::unordered_map<const Definition*, std::unordered_map<VORNString, const Instance*>>
       instances_by_id_;
-  std::vector<std::pair<std::string_view, std::size_t>> ids_;  // Kept for its capacity.
 };
 
 }  // namespace

@@ -11,8 +11,9 @@
 namespace vornkel::format {
 
 /// A map from texts to values in one flat table, probed in line: a file of many definitions finds
-/// each without a node, and a miss of the cache, for it.
-template <class Value>
+/// each without a node, and a miss of the cache, for it. A `Key` of `std::string_view` keeps no
+/// copy of the texts, which must then outlive the map.
+template <class Value, class Key = VORNString>
 class TextMap {
  public:
   std::size_t Size() const { return size_; }
@@ -23,9 +24,9 @@ class TextMap {
   }
 
   /// The value of `key`, and whether it was added now with `value`; a value already there stays.
-  std::pair<Value*, bool> Emplace(const VORNString& key, Value value) {
+  std::pair<Value*, bool> Emplace(const Key& key, Value value) {
     Reserve(size_ + 1);
-    Slot& slot = slots_[Probe(key.str())];
+    Slot& slot = slots_[Probe(View(key))];
     if (slot.used) return {&slot.value, false};
     slot.key = key;
     slot.value = std::move(value);
@@ -43,10 +44,13 @@ class TextMap {
 
  private:
   struct Slot {
-    VORNString key;
+    Key key;
     Value value{};
     bool used = false;
   };
+
+  static std::string_view View(const VORNString& key) { return key.str(); }
+  static std::string_view View(std::string_view key) { return key; }
 
   // At most half the slots are used, so that probes stay short; their count is a power of two.
   std::size_t MostEntries() const { return slots_.size() / 2; }
@@ -60,7 +64,7 @@ class TextMap {
   std::size_t Probe(std::string_view key) const {
     const std::size_t mask = slots_.size() - 1;
     std::size_t slot = std::hash<std::string_view>()(key) & mask;
-    while (slots_[slot].used && slots_[slot].key.str() != key) slot = (slot + 1) & mask;
+    while (slots_[slot].used && View(slots_[slot].key) != key) slot = (slot + 1) & mask;
     return slot;
   }
 
@@ -69,7 +73,7 @@ class TextMap {
     std::vector<Slot> old(slot_count);
     old.swap(slots_);
     for (Slot& slot : old) {
-      if (slot.used) slots_[Probe(slot.key.str())] = std::move(slot);
+      if (slot.used) slots_[Probe(View(slot.key))] = std::move(slot);
     }
   }
 
