@@ -146,6 +146,7 @@ class TreeReader {
     auto& definition = Make<Definition>(Types::VORNAssemblyTypeComponentDefinition);
     definition.attributes.name = ReadId(json["id"]);
     definition.id = UniquePid(definition.attributes.name, file.Path());
+    pids_.Emplace(definition.id.str(), true);
     definition.is_assembly = is_assembly;
     definition.file = path;
     definition.configuration = configuration;
@@ -193,11 +194,11 @@ class TreeReader {
 
   // A process that opens a definition's file as the top one finds the definition by its PID. The
   // first to have an id keeps it, as it does there; any other gets a PID that is not found there,
-  // rather than one that finds another part.
-  VORNString UniquePid(VORNString id, const VORNFilePath& file) {
-    if (pids_.Emplace(id, true).second) return id;
+  // rather than one that finds another part. The caller keeps the PID among those given.
+  VORNString UniquePid(VORNString id, const VORNFilePath& file) const {
+    if (!pids_.Find(id.str())) return id;
     id += "@" + file.GetCanonical().GetPath();
-    while (!pids_.Emplace(id, true).second) id += "+" + VORNStringFromULong(pids_.Size());
+    while (pids_.Find(id.str())) id += "+" + VORNStringFromULong(pids_.Size());
     return id;
   }
 
@@ -320,7 +321,7 @@ class TreeReader {
   std::map<FileKey, Definition*> by_file_;
   // By canonical path and, for a configuration's own list, its name.
   std::map<std::pair<VORNString, VORNString>, DefinitionsById> lists_;
-  TextMap<bool> pids_;
+  TextMap<bool, std::string_view> pids_;  // The ids of the definitions, which never move.
   std::unordered_set<const Definition*> missing_;
   std::unordered_map<const Definition*, std::unordered_map<VORNString, const Instance*>>
       instances_by_id_;
