@@ -26,9 +26,11 @@ class TextMap {
   /// The value of `key`, and whether it was added now with `value`; a value already there stays.
   std::pair<Value*, bool> Emplace(const Key& key, Value value) {
     Reserve(size_ + 1);
-    Slot& slot = slots_[Probe(View(key))];
+    const std::size_t hash = HashOf(View(key));
+    Slot& slot = slots_[Probe(View(key), hash)];
     if (slot.used) return {&slot.value, false};
     slot.key = key;
+    slot.hash = hash;
     slot.value = std::move(value);
     slot.used = true;
     ++size_;
@@ -38,13 +40,14 @@ class TextMap {
   /// Null when the key is not there.
   const Value* Find(std::string_view key) const {
     if (slots_.empty()) return nullptr;
-    const Slot& slot = slots_[Probe(key)];
+    const Slot& slot = slots_[Probe(key, HashOf(key))];
     return slot.used ? &slot.value : nullptr;
   }
 
  private:
   struct Slot {
     Key key;
+    std::size_t hash = 0;  // Of the key: most probes meet other keys, and need not compare them.
     Value value{};
     bool used = false;
   };
@@ -60,11 +63,15 @@ class TextMap {
     return slots;
   }
 
+  static std::size_t HashOf(std::string_view key) { return std::hash<std::string_view>()(key); }
+
   // The slot of the key, or the free one where it belongs.
-  std::size_t Probe(std::string_view key) const {
+  std::size_t Probe(std::string_view key, std::size_t hash) const {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t slot = std::hash<std::string_view>()(key) & mask;
-    while (slots_[slot].used && View(slots_[slot].key) != key) slot = (slot + 1) & mask;
+    std::size_t slot = hash & mask;
+    while (slots_[slot].used && (slots_[slot].hash != hash || View(slots_[slot].key) != key)) {
+      slot = (slot + 1) & mask;
+    }
     return slot;
   }
 
@@ -73,7 +80,7 @@ class TextMap {
     std::vector<Slot> old(slot_count);
     old.swap(slots_);
     for (Slot& slot : old) {
-      if (slot.used) slots_[Probe(View(slot.key))] = std::move(slot);
+      if (slot.used) slots_[Probe(View(slot.key), slot.hash)] = std::move(slot);
     }
   }
 
