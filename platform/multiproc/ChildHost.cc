@@ -17,6 +17,7 @@
 #include <VORNMultiProc/ProcessPool.h>
 
 #include "platform/multiproc/Protocol.h"
+#include "platform/os/ChildMemory.h"
 #include "platform/os/ParentChannel.h"
 
 namespace vorn {
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
   try {
     const auto channel = argc == 3 ? vorn::os::ParentChannel::Open(argv[2]) : std::nullopt;
     vorn::Require(channel.has_value(), "only a process pool can start this program");
+    vorn::os::KeepFreedMemoryForNextJobs();
     const auto type = static_cast<VORNProcessPool::ChildProcessType>(std::atoi(argv[1]));
     vorn::ChildHost(type, *channel).Serve();
     return EXIT_SUCCESS;
