@@ -180,6 +180,9 @@ Job::VORNKelPartConvertChildProcessJob(VORNKelMultiProcessSpoolerEx*,
 }
 
 Job::~VORNKelPartConvertChildProcessJob() {
+  // The directory holds no more than the output file, unless the child put more there, and an
+  // empty directory is removed without a walk through it.
+  if (!temporary_directory_.empty()) VORNFilePath(input_.output_file).RemoveFile();
   VORNTemporaryDirectory::Remove(temporary_directory_);
   if (reference_ && reference_->GetChildJob() == this) reference_->SetChildJob(nullptr);
 }

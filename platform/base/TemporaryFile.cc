@@ -46,6 +46,9 @@ VORNString VORNTemporaryDirectory::CreateAndGetPath(const VORNString& name) {
 
 void VORNTemporaryDirectory::Remove(const VORNString& path) {
   if (path.empty()) return;
-  std::error_code ignored;
-  std::filesystem::remove_all(vorn::os::ToNativePath(path.str()), ignored);
+  const std::filesystem::path native = vorn::os::ToNativePath(path.str());
+  // An empty directory goes in one step; only one that holds something is walked.
+  std::error_code error;
+  if (std::filesystem::remove(native, error) || !error) return;
+  std::filesystem::remove_all(native, error);
 }
