@@ -1,6 +1,7 @@
 #include "backend/modeler/ModelFile.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include <VORNBase/Exception.h>
@@ -8,6 +9,10 @@
 
 namespace vornkel::modeler {
 namespace {
+
+// The file's buffer: a face of a few hundred triangles is moved in one piece, and a large model in
+// few system calls.
+constexpr std::size_t kFileBufferBytes = 64 << 10;
 
 // The fewest bytes that each kind takes in the file: a tag and the size of a name, and for a face
 // the counts of its points and triangles; a body adds the counts of its three lists.
@@ -21,8 +26,73 @@ constexpr VORNUnit kUnits[] = {VORNUnit::Unknown,    VORNUnit::Micrometer, VORNU
                                VORNUnit::Centimeter, VORNUnit::Decimeter,  VORNUnit::Meter,
                                VORNUnit::Inch,       VORNUnit::Foot,       VORNUnit::Kilometer};
 
-template <class Enum, std::size_t N>
-Enum ReadOneOf(VORNIPCInStream& in, const Enum (&values)[N], const char* what) {
+/// The file's bytes as the reader asks for them, in the form of a `VORNIPCInStream`, so that a
+/// large file needs no copy of its own in memory on its way into the model.
+class FileInStream {
+ public:
+  /// Opens the file; see `IsOpen`.
+  explicit FileInStream(const VORNFilePath& path)
+      : buffer_(kFileBufferBytes), file_(path.OpenRegularFile()) {
+    if (file_) std::setvbuf(file_.get(), buffer_.data(), _IOFBF, buffer_.size());
+  }
+
+  bool IsOpen() const { return file_ != nullptr; }
+
+  FileInStream& operator>>(int& value) { return Take(&value, sizeof value); }
+  FileInStream& operator>>(unsigned& value) { return Take(&value, sizeof value); }
+  FileInStream& operator>>(VORNString& text) {
+    unsigned size = 0;
+    *this >> size;
+    std::string bytes;
+    TakeInPieces(size, bytes);
+    text = std::move(bytes);
+    return *this;
+  }
+
+  /// A negative count reads as 0. What a count promises is believed only as far as the bytes go.
+  int ReadCount(std::size_t) {
+    int count = 0;
+    *this >> count;
+    return std::max(count, 0);
+  }
+
+  template <class T>
+  void ReadBlock(std::size_t count, std::vector<T>& values) {
+    values.clear();
+    TakeInPieces(count, values);
+  }
+
+  /// Whether all of the file has been read.
+  bool IsAtEnd() { return std::fgetc(file_.get()) == EOF && !std::ferror(file_.get()); }
+
+ private:
+  // Memory is given to a list only for the bytes that have arrived, whatever its count says.
+  static constexpr std::size_t kPieceBytes = 1 << 20;
+
+  FileInStream& Take(void* data, std::size_t size) {
+    if (size > 0 && std::fread(data, size, 1, file_.get()) != 1) {
+      VORNIPCInStream::Refuse("The record ends early.");
+    }
+    return *this;
+  }
+
+  template <class List>
+  void TakeInPieces(std::size_t count, List& list) {
+    using T = typename List::value_type;
+    for (std::size_t taken = 0; taken < count;) {
+      const std::size_t piece = std::min(count - taken, kPieceBytes / sizeof(T));
+      list.resize(taken + piece);
+      Take(list.data() + taken, piece * sizeof(T));
+      taken += piece;
+    }
+  }
+
+  std::vector<char> buffer_;  // Before the file, which uses it until it is closed.
+  vorn::UniqueFile file_;
+};
+
+template <class In, class Enum, std::size_t N>
+Enum ReadOneOf(In& in, const Enum (&values)[N], const char* what) {
   int value = 0;
   in >> value;
   const auto* found = std::find(std::begin(values), std::end(values), static_cast<Enum>(value));
@@ -32,9 +102,10 @@ Enum ReadOneOf(VORNIPCInStream& in, const Enum (&values)[N], const char* what) {
 }
 
 /// Reads the file, and collects the tags, whose uniqueness is checked once all are known.
+template <class In>
 class Reader {
  public:
-  explicit Reader(VORNIPCInStream& in) : in_(in) {}
+  explicit Reader(In& in) : in_(in) {}
 
   void Read(Model& model) {
     model.kernel = ReadOneOf(in_, kKernels, "kernel.");
@@ -88,22 +159,61 @@ class Reader {
     }
   }
 
-  VORNIPCInStream& in_;
+  In& in_;
   std::vector<unsigned> tags_;
 };
 
+/// Writes the primitives as a `VORNIPCOutStream` lays them out, but straight into the file, so that
+/// a large model needs no copy of its own in memory on its way out.
+class FileOutStream {
+ public:
+  /// Makes the file anew; see `HasFailed`.
+  explicit FileOutStream(const VORNFilePath& path)
+      : buffer_(kFileBufferBytes), file_(path.OpenFile("w")), has_failed_(!file_) {
+    if (file_) std::setvbuf(file_.get(), buffer_.data(), _IOFBF, buffer_.size());
+  }
+
+  FileOutStream& operator<<(int value) { return Put(&value, sizeof value); }
+  FileOutStream& operator<<(unsigned value) { return Put(&value, sizeof value); }
+  FileOutStream& operator<<(const VORNString& text) {
+    *this << static_cast<unsigned>(text.str().size());
+    return Put(text.c_str(), text.str().size());
+  }
+
+  template <class T>
+  void WriteBlock(const std::vector<T>& values) {
+    Put(values.data(), values.size() * sizeof(T));
+  }
+
+  /// Closes the file; true when all that was written has reached it.
+  bool Close() {
+    const bool closed = file_ && std::fclose(file_.release()) == 0;
+    return closed && !has_failed_;
+  }
+
+ private:
+  FileOutStream& Put(const void* data, std::size_t size) {
+    if (size > 0 && !has_failed_) has_failed_ = std::fwrite(data, size, 1, file_.get()) != 1;
+    return *this;
+  }
+
+  std::vector<char> buffer_;  // Before the file, which uses it until it is closed.
+  vorn::UniqueFile file_;
+  bool has_failed_;
+};
+
 template <class T>
-void Write(VORNIPCOutStream& out, const std::deque<T>& list);
+void Write(FileOutStream& out, const std::deque<T>& list);
 
-void Write(VORNIPCOutStream& out, const Entity& entity) { out << entity.tag << entity.name; }
+void Write(FileOutStream& out, const Entity& entity) { out << entity.tag << entity.name; }
 
-void Write(VORNIPCOutStream& out, const Face& face) {
+void Write(FileOutStream& out, const Face& face) {
   Write(out, static_cast<const Entity&>(face));
   (out << static_cast<int>(face.facets.points.size())).WriteBlock(face.facets.points);
   (out << static_cast<int>(face.facets.triangles.size())).WriteBlock(face.facets.triangles);
 }
 
-void Write(VORNIPCOutStream& out, const Body& body) {
+void Write(FileOutStream& out, const Body& body) {
   Write(out, static_cast<const Entity&>(body));
   Write(out, body.faces);
   Write(out, body.edges);
@@ -111,37 +221,43 @@ void Write(VORNIPCOutStream& out, const Body& body) {
 }
 
 template <class T>
-void Write(VORNIPCOutStream& out, const std::deque<T>& list) {
+void Write(FileOutStream& out, const std::deque<T>& list) {
   out << static_cast<int>(list.size());
   for (const T& item : list) Write(out, item);
 }
 
-}  // namespace
+bool IsAtEnd(VORNIPCInStream& in) { return in.GetBytesLeft() == 0; }
+bool IsAtEnd(FileInStream& in) { return in.IsAtEnd(); }
 
-bool WriteModel(const Model& model, const VORNFilePath& path) {
-  VORNIPCOutStream out;
-  out << static_cast<int>(model.kernel) << static_cast<int>(model.unit) << model.last_tag;
-  Write(out, model.bodies);
-  Write(out, model.construction_geometry);
-  const std::span<const std::byte> bytes = out.GetBytes();
-  return path.WriteFile("w", {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
-}
-
-VORNUseCountedHolder<Model> ReadModel(std::span<const std::byte> bytes) {
+template <class In>
+VORNUseCountedHolder<Model> ReadWhole(In& in) {
   try {
-    VORNIPCInStream in(bytes);
     auto model = VORNMakeHolder<Model>();
-    Reader(in).Read(*model);
-    if (in.GetBytesLeft() != 0) return nullptr;
-    return model;
+    Reader<In>(in).Read(*model);
+    return IsAtEnd(in) ? model : nullptr;
   } catch (const VORNException&) {
     return nullptr;
   }
 }
 
+}  // namespace
+
+bool WriteModel(const Model& model, const VORNFilePath& path) {
+  FileOutStream out(path);
+  out << static_cast<int>(model.kernel) << static_cast<int>(model.unit) << model.last_tag;
+  Write(out, model.bodies);
+  Write(out, model.construction_geometry);
+  return out.Close();
+}
+
+VORNUseCountedHolder<Model> ReadModel(std::span<const std::byte> bytes) {
+  VORNIPCInStream in(bytes);
+  return ReadWhole(in);
+}
+
 VORNUseCountedHolder<Model> ReadModel(const VORNFilePath& path) {
-  const std::optional<std::string> bytes = path.ReadFile();
-  return bytes ? ReadModel(std::as_bytes(std::span(*bytes))) : nullptr;
+  FileInStream in(path);
+  return in.IsOpen() ? ReadWhole(in) : nullptr;
 }
 
 }  // namespace vornkel::modeler

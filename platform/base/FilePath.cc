@@ -70,9 +70,12 @@ std::FILE* VORNFilePath::OpenFile(const char* mode) const {
   return vorn::os::OpenFile(path_.str(), mode);
 }
 
+std::FILE* VORNFilePath::OpenRegularFile() const {
+  return fs::is_regular_file(StatusOf(path_)) ? vorn::os::OpenFile(path_.str(), "r") : nullptr;
+}
+
 std::optional<std::string> VORNFilePath::ReadFile(std::size_t spare) const {
-  // A pipe or a device may never end.
-  const vorn::UniqueFile file(fs::is_regular_file(StatusOf(path_)) ? OpenFile("r") : nullptr);
+  const vorn::UniqueFile file(OpenRegularFile());
   if (!file) return std::nullopt;
   // One read of the size that the file has now; a file that grows meanwhile is read to its end.
   std::error_code unknown;

@@ -50,7 +50,12 @@ TEST(ModelFileTest, ReadsWhatItWrote) {
   face.facets = {{0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 1, 2}};
   body.edges.push_back({3, "rim"});
   model.construction_geometry.push_back({4, "axis"});
-  model.last_tag = 4;
+  // More points than the reader takes from a file in one piece.
+  Face& large = body.faces.emplace_back();
+  large.tag = 5;
+  for (int i = 0; i < 3 * 100'000; ++i) large.facets.points.push_back(static_cast<float>(i));
+  large.facets.triangles = {0, 1, 99'999};
+  model.last_tag = 5;
 
   const test::ScratchDirectory directory;
   const VORNFilePath path(directory.PathOf("bodies"));
@@ -59,16 +64,28 @@ TEST(ModelFileTest, ReadsWhatItWrote) {
   ASSERT_TRUE(read);
   EXPECT_EQ(read->kernel, VORNSystemType::Parasolid);
   EXPECT_EQ(read->unit, VORNUnit::Meter);
-  EXPECT_EQ(read->last_tag, 4U);
+  EXPECT_EQ(read->last_tag, 5U);
   ASSERT_EQ(read->bodies.size(), 1U);
   EXPECT_EQ(read->bodies[0].faces.at(0).facets.triangles, face.facets.triangles);
+  EXPECT_EQ(read->bodies[0].faces.at(1).facets.points, large.facets.points);
   EXPECT_EQ(read->bodies[0].edges.at(0).name, "rim");
   EXPECT_EQ(read->construction_geometry.at(0).tag, 4U);
   EXPECT_FALSE(ReadModel(VORNFilePath(directory.PathOf("absent"))));
 }
 
+/// A file is read as it arrives, bytes in memory at once: each must refuse what the other does.
+bool EitherReads(const Bytes& bytes) {
+  const test::ScratchDirectory directory;
+  const VORNString path =
+      directory.Write("bodies", {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+  const bool from_file = ReadModel(VORNFilePath(path)) != nullptr;
+  const bool from_memory = ReadModel(bytes) != nullptr;
+  EXPECT_EQ(from_file, from_memory);
+  return from_file || from_memory;
+}
+
 TEST(ModelFileTest, RefusesWhatNoModelHolds) {
-  ASSERT_TRUE(ReadModel(File().Write()));
+  ASSERT_TRUE(EitherReads(File().Write()));
 
   struct Case {
     const char* fault;
@@ -102,14 +119,14 @@ TEST(ModelFileTest, RefusesWhatNoModelHolds) {
       {"a tag beyond the last", with([](File& f) { f.last_tag = 1; })},
       {"a tag of 0", with([](File& f) { f.face_tag = 0; })},
   };
-  for (const Case& test : cases) EXPECT_FALSE(ReadModel(test.file.Write())) << test.fault;
+  for (const Case& test : cases) EXPECT_FALSE(EitherReads(test.file.Write())) << test.fault;
 
   Bytes longer = File().Write();
   longer.push_back(std::byte{0});
-  EXPECT_FALSE(ReadModel(longer)) << "bytes after the end";
+  EXPECT_FALSE(EitherReads(longer)) << "bytes after the end";
   const Bytes whole = File().Write();
   for (std::size_t length = 0; length < whole.size(); ++length) {
-    EXPECT_FALSE(ReadModel(std::span(whole).first(length))) << "cut at " << length;
+    EXPECT_FALSE(EitherReads({whole.begin(), whole.begin() + length})) << "cut at " << length;
   }
 }
 

@@ -49,6 +49,9 @@ class VORN_API VORNFilePath {
 
   /// As `fopen`, but line ends are never translated. The caller closes the file; null on failure.
   std::FILE* OpenFile(const char* mode) const;
+  /// Opens the file for reading, as `OpenFile("r")`; null also when it is no regular file, since a
+  /// pipe or a device may never end.
+  std::FILE* OpenRegularFile() const;
 
   /// The file's bytes; nothing when there is no such regular file or it cannot be read to its end.
   /// The text has room for `spare` more bytes, so that a reader that needs them after the end does
