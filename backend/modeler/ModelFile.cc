@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include <VORNBase/Exception.h>
@@ -32,8 +33,9 @@ class FileInStream {
  public:
   /// Opens the file; see `IsOpen`.
   explicit FileInStream(const VORNFilePath& path)
-      : buffer_(kFileBufferBytes), file_(path.OpenRegularFile()) {
-    if (file_) std::setvbuf(file_.get(), buffer_.data(), _IOFBF, buffer_.size());
+      : buffer_(std::make_unique_for_overwrite<char[]>(kFileBufferBytes)),
+        file_(path.OpenRegularFile()) {
+    if (file_) std::setvbuf(file_.get(), buffer_.get(), _IOFBF, kFileBufferBytes);
   }
 
   bool IsOpen() const { return file_ != nullptr; }
@@ -87,7 +89,7 @@ class FileInStream {
     }
   }
 
-  std::vector<char> buffer_;  // Before the file, which uses it until it is closed.
+  std::unique_ptr<char[]> buffer_;  // Before the file, which uses it until it is closed.
   vorn::UniqueFile file_;
 };
 
@@ -169,8 +171,10 @@ class FileOutStream {
  public:
   /// Makes the file anew; see `HasFailed`.
   explicit FileOutStream(const VORNFilePath& path)
-      : buffer_(kFileBufferBytes), file_(path.OpenFile("w")), has_failed_(!file_) {
-    if (file_) std::setvbuf(file_.get(), buffer_.data(), _IOFBF, buffer_.size());
+      : buffer_(std::make_unique_for_overwrite<char[]>(kFileBufferBytes)),
+        file_(path.OpenFile("w")),
+        has_failed_(!file_) {
+    if (file_) std::setvbuf(file_.get(), buffer_.get(), _IOFBF, kFileBufferBytes);
   }
 
   FileOutStream& operator<<(int value) { return Put(&value, sizeof value); }
@@ -197,7 +201,7 @@ class FileOutStream {
     return *this;
   }
 
-  std::vector<char> buffer_;  // Before the file, which uses it until it is closed.
+  std::unique_ptr<char[]> buffer_;  // Before the file, which uses it until it is closed.
   vorn::UniqueFile file_;
   bool has_failed_;
 };
