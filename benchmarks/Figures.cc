@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -21,7 +22,15 @@ class TableReporter final : public benchmark::BenchmarkReporter {
  public:
   bool all_met() const { return all_met_; }
 
-  bool ReportContext(const Context&) override {
+  /// The run's date, and how many cores the machine has and how busy they were, above the table.
+  bool ReportContext(const Context& context) override {
+    const std::time_t now = std::time(nullptr);
+    char date[32];
+    std::tm utc{};
+    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M UTC", gmtime_r(&now, &utc));
+    const std::vector<double>& load = context.cpu_info.load_avg;
+    std::printf("One run of %s, on %d cores, with a load average of %.1f:\n\n", date,
+                context.cpu_info.num_cpus, load.empty() ? 0.0 : load.front());
     std::printf("| %-72s | Figure | Target |\n|---|--:|--:|\n", "What");
     return true;
   }
