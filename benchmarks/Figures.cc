@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -70,6 +71,72 @@ void Measure(benchmark::State& state, Target target, const std::function<double(
   state.counters["met"] = met;
 }
 
+/// A side of a paired ratio, which runs as often in each round as makes it long enough: one pause
+/// of a busy machine then weighs on a short side no more than on a long one.
+class Side {
+ public:
+  explicit Side(const std::function<double()>& measure) : measure_(measure) {}
+
+  /// Runs once, uncounted, and sets how often to run in a round: until the measurements add up to
+  /// `kLeastSecondsOfASide`, unless the calls, with what they prepare outside their measurement,
+  /// would take more than `kMostSecondsOfASide`.
+  void Prepare() {
+    const auto start = std::chrono::steady_clock::now();
+    const double measured = measure_();
+    const double called =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double wanted = std::ceil(kLeastSecondsOfASide / std::max(measured, 1e-9));
+    const double allowed = std::floor(kMostSecondsOfASide / std::max(called, 1e-9));
+    runs_ = static_cast<int>(std::clamp(std::min(wanted, allowed), 1.0, double{kMostRuns}));
+  }
+
+  /// The mean of this round's measurements.
+  double Measure() const {
+    double seconds = 0;
+    for (int run = 0; run < runs_; ++run) seconds += measure_();
+    return seconds / runs_;
+  }
+
+ private:
+  static constexpr double kLeastSecondsOfASide = 0.1;
+  static constexpr double kMostSecondsOfASide = 0.25;
+  static constexpr int kMostRuns = 100;
+
+  const std::function<double()>& measure_;
+  int runs_ = 1;
+};
+
+struct Pair {
+  double numerator = 0;
+  double denominator = 0;
+};
+
+/// The median of the ratios of the third of the pairs that the machine disturbed least. A pair is
+/// as disturbed as the more disturbed of its sides, and a side as much as it took longer than the
+/// least that it took in any round: measured by the sum of its sides, the pair of a long side and a
+/// short one would be judged by the long side alone, and a pause of the short side would pass for
+/// an undisturbed pair with a better ratio. One pair alone moves with whatever disturbed it a
+/// little; the median of a few moves less, and passes over a pair that a pause made look better.
+double MedianOfLeastDisturbed(std::vector<Pair> pairs) {
+  double least_numerator = std::numeric_limits<double>::infinity();
+  double least_denominator = std::numeric_limits<double>::infinity();
+  for (const Pair& pair : pairs) {
+    least_numerator = std::min(least_numerator, pair.numerator);
+    least_denominator = std::min(least_denominator, pair.denominator);
+  }
+  const auto disturbance = [&](const Pair& pair) {
+    return std::max(pair.numerator / least_numerator, pair.denominator / least_denominator);
+  };
+  std::ranges::sort(pairs, {}, disturbance);
+  std::vector<double> ratios;
+  for (std::size_t i = 0; i < (pairs.size() + 2) / 3; ++i) {
+    ratios.push_back(pairs[i].numerator / pairs[i].denominator);
+  }
+  std::ranges::sort(ratios);
+  const std::size_t middle = ratios.size() / 2;
+  return ratios.size() % 2 == 1 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2;
+}
+
 }  // namespace
 
 void AddFigure(const std::string& name, Target target, std::function<double()> measure) {
@@ -91,24 +158,24 @@ double BestOf(int runs, const std::function<double()>& measure) {
 
 double PairedRatio(int rounds, const std::function<double()>& measured,
                    const std::function<double()>& yardstick) {
-  double least_sum = std::numeric_limits<double>::infinity();
-  double ratio = 0;
+  Check(rounds > 0, "a ratio needs a round");
+  Side top(measured), bottom(yardstick);
+  top.Prepare();
+  bottom.Prepare();
+
+  std::vector<Pair> pairs;
   for (int round = 0; round < rounds; ++round) {
-    double numerator = 0, denominator = 0;
+    Pair& pair = pairs.emplace_back();
     if (round % 2 == 0) {
-      numerator = measured();
-      denominator = yardstick();
+      pair.numerator = top.Measure();
+      pair.denominator = bottom.Measure();
     } else {
-      denominator = yardstick();
-      numerator = measured();
+      pair.denominator = bottom.Measure();
+      pair.numerator = top.Measure();
     }
-    Check(denominator > 0, "the yardstick took no time");
-    if (numerator + denominator < least_sum) {
-      least_sum = numerator + denominator;
-      ratio = numerator / denominator;
-    }
+    Check(pair.denominator > 0, "the yardstick took no time");
   }
-  return ratio;
+  return MedianOfLeastDisturbed(pairs);
 }
 
 void Check(bool condition, const char* what) {

@@ -28,10 +28,12 @@ double Seconds(const std::function<void()>& work);
 /// The least of a few measurements, which is the one that the machine disturbed least.
 double BestOf(int runs, const std::function<double()>& measure);
 
-/// The ratio of what `measured` answers to what `yardstick` answers (seconds, say), both taken in
-/// each of `rounds` rounds, which of them goes first alternating from round to round. The figure is
-/// the ratio of the round in which the two together took least: a pair disturbed least, never the
-/// best of one side beside the best of the other.
+/// The ratio of the seconds that `measured` answers to those that `yardstick` answers, both taken
+/// in each of `rounds` rounds, which of them goes first alternating from round to round. A first
+/// round, not counted, leaves each side the heap that the other leaves, and finds how often a short
+/// side must run in a round to be long enough; its measurements are then averaged. The figure is
+/// the median of the ratios of the pairs that the machine disturbed least: a ratio is always that
+/// of the two sides of one round, never the best of one side beside the best of the other.
 double PairedRatio(int rounds, const std::function<double()>& measured,
                    const std::function<double()>& yardstick);
 
