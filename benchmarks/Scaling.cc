@@ -1,7 +1,9 @@
 // Ten times the work may take at most eleven and a half times the time: a little more than ten,
 // for what a larger working set costs in caches, but nowhere near what a hidden n log n or square
-// step would add.
+// step would add. Each row goes from 10,000 items to 100,000, and on to 1,000,000 where its rounds
+// at that size take seconds rather than minutes; a row's figure is the worse of its steps.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -30,7 +32,8 @@ struct Workload {
   std::string (*generate)(int count);
   /// Does the work on that document, and answers the seconds that count.
   double (*run)(Host& host, const VORNString& path, int count);
-  int small_count = 10'000;
+  int least_count = 10'000;
+  int most_count = 100'000;
 };
 
 std::string Holes(int count) {
@@ -232,31 +235,38 @@ double ImportAssemblyPMI(Host& host, const VORNString& path, int count) {
 }
 
 constexpr Workload kWorkloads[] = {
-    {"importing an assembly, by instances", ManyInstances, ImportAssembly},
+    {"importing an assembly, by instances", ManyInstances, ImportAssembly, 10'000, 1'000'000},
     {"importing an assembly, by unique parts", ManyParts, ImportAssembly},
-    {"mirroring an assembly, by instances", ManyInstances, BuildAssembly<Stage::Mirror>},
+    {"mirroring an assembly, by instances", ManyInstances, BuildAssembly<Stage::Mirror>, 10'000,
+     1'000'000},
     {"mirroring an assembly, by unique parts", ManyParts, BuildAssembly<Stage::Mirror>},
     {"exporting an assembly, by instances", ManyInstances, BuildAssembly<Stage::Export>},
     {"exporting an assembly, by unique parts", ManyParts, BuildAssembly<Stage::Export>},
     {"queuing parts on a converter manager", ManyParts, QueueParts},
-    {"building and spooling a batch", ManyParts, SpoolBatch, 1'000},
+    {"building and spooling a batch", ManyParts, SpoolBatch, 1'000, 10'000},
     {"entity data and ID mapping, by faces", ManyFaces, ImportAndSendPart<CountFaces>},
     {"holes, each linked to its own faces", Holes, ImportAndSendPart<CountHoles>},
     {"annotations", Annotations, ImportAndSendPart<CountAnnotations>},
-    {"reading back a pattern's record, by instances", Pattern, ReadPattern, 100'000},
+    {"reading back a pattern's record, by instances", Pattern, ReadPattern, 100'000, 1'000'000},
     {"assembly PMI, by path entities", AssemblyAnnotations, ImportAssemblyPMI},
     {"visualization links, by path entities", AssemblyLinks, ResolveLinks},
     {"scene nodes", SceneNodes, ImportAndSendScene},
 };
 
+/// The worst ratio of the time of ten times the work to that of the work, over the row's steps.
 double TimeRatio(const Workload& workload) {
+  constexpr int kRounds = 5;
   Host host;
-  const int small = workload.small_count, large = 10 * small;
-  const VORNString small_path = host.Write("small.vkel", workload.generate(small));
-  const VORNString large_path = host.Write("large.vkel", workload.generate(large));
-  return PairedRatio(
-      5, [&] { return workload.run(host, large_path, large); },
-      [&] { return workload.run(host, small_path, small); });
+  double worst = 0;
+  for (int small = workload.least_count; small < workload.most_count; small *= 10) {
+    const int large = 10 * small;
+    const VORNString small_path = host.Write("small.vkel", workload.generate(small));
+    const VORNString large_path = host.Write("large.vkel", workload.generate(large));
+    worst = std::max(worst, PairedRatio(
+                                kRounds, [&] { return workload.run(host, large_path, large); },
+                                [&] { return workload.run(host, small_path, small); }));
+  }
+  return worst;
 }
 
 }  // namespace
