@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include <VORNAssemblyRep/AssemblyExporter.h>
@@ -64,6 +65,9 @@ VORNResult VORNKelAsmPMIImporter::ResolveComponentEntities(
   int count = 0;
   VORNResult result = assembly->GetPartEntityWithComponentDefinitionPathCount(count);
   if (result.IsFailure()) return result;
+  const int expected = entity_index_.Size() + std::max(count, 0);
+  entities_.reserve(expected);
+  entity_index_.Reserve(expected);
   for (int i = 0; i < count; ++i) result = ResolveEntity(structure, i);
   return result;
 }
@@ -83,8 +87,14 @@ VORNResult VORNKelAsmPMIImporter::ResolveEntity(VORNKelInputProductStructure& st
   if (result.IsSuccess()) {
     result &= GetInstanceEntityPIDsFor(structure, path, entity, resolved.pids);
   }
-  entities_.try_emplace(id, std::move(resolved));
+  entity_index_.Append(entities_, id, std::pair(id, std::move(resolved)),
+                       [this](int at) -> const VORNIdentifier& { return entities_[at].first; });
   return result;
+}
+
+int VORNKelAsmPMIImporter::FindEntity(const VORNIdentifier& entity) const {
+  return entity_index_.Find(
+      entity, [this](int at) -> const VORNIdentifier& { return entities_[at].first; });
 }
 
 VORNKelInputPSReference VORNKelAsmPMIImporter::GetReferenceFor(
@@ -98,10 +108,11 @@ VORNKelInputPSReference VORNKelAsmPMIImporter::GetReferenceFor(
 const VORNDynamicArray<VORNPersistentID>& VORNKelAsmPMIImporter::UseEntity(
     const VORNIdentifier& entity, VORNKelPMIAnnotationSetData* set) const {
   static const VORNDynamicArray<VORNPersistentID> kNone;
-  const auto found = entities_.find(entity);
-  if (found == entities_.end()) return kNone;
-  if (set) set->SetAsmReference(found->second.owner);
-  return found->second.pids;
+  const int position = FindEntity(entity);
+  if (position == vornkel::kNoPosition) return kNone;
+  const PathEntity& found = entities_[position].second;
+  if (set) set->SetAsmReference(found.owner);
+  return found.pids;
 }
 
 VORNKelPMIDataImpl* VORNKelAsmPMIImporter::GetPMIDataImplA() {

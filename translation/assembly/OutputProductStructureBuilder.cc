@@ -34,16 +34,19 @@ void Builder::Initialize() {
 VORNKelOutputProductStructure* Builder::Finalize(const VORNKelPolicy& policy, VORNKelRep rep) {
   if (!output_ || IsLeftToTheWriter(rep)) return output_.release();
 
+  // Only the assembly's scenes look references up by their source PIDs.
+  const bool finds_scenes = rep == VORNKelRep::Visualization;
   ReferencesByPID references;
   const int count = output_->GetUniqueReferenceCount();
   for (int i = 0; i < count; ++i) {
     VORNKelAsmPSReference& reference = *output_->GetPSReferenceAt(i);
     if (!reference.IsAssembly() && !reference.IsDefined()) TranslatePart(reference, policy, rep);
+    if (!finds_scenes) continue;
     VORNString pid;
     reference.GetSourcePID(pid);
     references.try_emplace(pid, &reference);
   }
-  if (rep == VORNKelRep::Visualization) ImportAssemblyVisualization(policy, references);
+  if (finds_scenes) ImportAssemblyVisualization(policy, references);
   return output_.release();
 }
 

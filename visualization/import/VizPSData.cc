@@ -1,8 +1,12 @@
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include <VORNKel/HashIndex.h>
 #include <VORNKel/InputPSInstance.h>
 #include <VORNKel/InputPSReference.h>
 #include <VORNKel/InputProductStructure.h>
@@ -18,13 +22,13 @@ using NodeType = VORNKelVizNodeImpl::VORNKelVizNodeType;
 template <class T>
 using Held = VORNUseCountedHolder<T>;
 
-std::vector<VORNString> SplitLink(std::string_view text) {
-  std::vector<VORNString> pieces;
+/// The pieces of `text` between its "!", into `pieces`, which keeps its room from link to link.
+void SplitLink(std::string_view text, std::vector<std::string_view>& pieces) {
+  pieces.clear();
   for (std::size_t end = 0; (end = text.find('!')) != text.npos; text.remove_prefix(end + 1)) {
-    pieces.emplace_back(text.substr(0, end));
+    pieces.push_back(text.substr(0, end));
   }
-  pieces.emplace_back(text);
-  return pieces;
+  pieces.push_back(text);
 }
 
 Held<VORNKelVizNodeImpl> FirstPMIChild(const VORNKelVizNodeImpl& node) {
@@ -42,22 +46,45 @@ class VORNKelVizPSDataImpl::Linker {
  public:
   explicit Linker(const VORNKelInputProductStructure& structure)
       : product_name_(structure.GetProductName()) {
-    for (int i = 0; i < structure.GetRootInstancesCount(); ++i) {
-      const VORNKelInputPSInstance root = structure.GetRootInstance(i);
-      if (VORNString pid; root.GetPID(pid)) roots_.try_emplace(pid, root);
+    const int count = std::max(structure.GetRootInstancesCount(), 0);
+    roots_.reserve(count);
+    root_pids_.reserve(count);
+    for (int i = 0; i < count; ++i) {
+      const VORNKelInputPSInstance& root = roots_.emplace_back(structure.GetRootInstance(i));
+      VORNString pid;
+      root_pids_.push_back(root.GetPID(pid) ? std::move(pid) : std::optional<VORNString>());
       IndexReferencesUnder(root);
     }
+    IndexRoots();
   }
 
   /// `links` may be null.
-  void Resolve(VORNDynamicArray<VORNPersistentID>* links) const {
+  void Resolve(VORNDynamicArray<VORNPersistentID>* links) {
     if (!links) return;
     for (VORNPersistentID& link : *links) {
-      if (VORNString text; link.GetPIDString(text)) Resolve(SplitLink(text.str()), link);
+      if (VORNString text; link.GetPIDString(text)) {
+        SplitLink(text.str(), pieces_);
+        Resolve(link);
+      }
     }
   }
 
  private:
+  /// Indexes every root that has a PID; a PID stands for its first root.
+  void IndexRoots() {
+    root_index_.Reserve(static_cast<int>(root_pids_.size()));
+    for (int i = 0; i < static_cast<int>(root_pids_.size()); ++i) {
+      if (root_pids_[i] && FindRoot(*root_pids_[i]) == vornkel::kNoPosition) {
+        root_index_.Add(*root_pids_[i], i);
+      }
+    }
+  }
+
+  /// The index of the first root instance whose PID is `pid`, or vornkel::kNoPosition.
+  int FindRoot(const VORNString& pid) const {
+    return root_index_.Find(pid, [this](int at) -> const VORNString& { return *root_pids_[at]; });
+  }
+
   /// Under each root, a name stands for the first reference that bears it, depth first.
   void IndexReferencesUnder(const VORNKelInputPSInstance& root) {
     std::unordered_set<VORNString> names;
@@ -74,14 +101,14 @@ class VORNKelVizPSDataImpl::Linker {
     }
   }
 
-  bool FindFirstInstance(const VORNString& owner, const VORNString& pid,
+  bool FindFirstInstance(std::string_view owner, const VORNString& pid,
                          VORNKelInputPSInstance& instance) const {
-    if (owner == product_name_) {
-      const auto root = roots_.find(pid);
-      if (root != roots_.end()) instance = root->second;
-      return root != roots_.end();
+    if (owner == product_name_.str()) {
+      const int root = FindRoot(pid);
+      if (root != vornkel::kNoPosition) instance = roots_[root];
+      return root != vornkel::kNoPosition;
     }
-    const auto references = named_.find(owner);
+    const auto references = named_.find(VORNString(owner));
     if (references == named_.end()) return false;
     for (const VORNKelInputPSReference& reference : references->second) {
       if (reference.FindInstanceWithPID(pid, instance)) return true;
@@ -89,26 +116,35 @@ class VORNKelVizPSDataImpl::Linker {
     return false;
   }
 
-  void Resolve(const std::vector<VORNString>& pieces, VORNPersistentID& link) const {
-    if (pieces.size() < 3) return;
-    std::vector<VORNKelInputPSInstance> path(pieces.size() - 2);
-    if (!FindFirstInstance(pieces[0], pieces[1], path[0])) return;
-    for (std::size_t i = 1; i < path.size(); ++i) {
-      if (!path[i - 1].GetReference().FindInstanceWithPID(pieces[i + 1], path[i])) return;
+  /// Resolves the link whose text `pieces_` holds.
+  void Resolve(VORNPersistentID& link) {
+    if (pieces_.size() < 3) return;
+    path_.resize(pieces_.size() - 2);
+    if (!FindFirstInstance(pieces_[0], VORNString(pieces_[1]), path_[0])) return;
+    for (std::size_t i = 1; i < path_.size(); ++i) {
+      if (!path_[i - 1].GetReference().FindInstanceWithPID(VORNString(pieces_[i + 1]), path_[i])) {
+        return;
+      }
     }
 
-    const VORNString& entity = pieces.back();
-    link = entity.empty() ? VORNPersistentID()
-                          : VORNPersistentID::Make<VORNPersistentIDVisualization>(entity);
-    for (auto instance = path.rbegin(); instance != path.rend(); ++instance) {
+    const std::string_view entity = pieces_.back();
+    link = entity.empty()
+               ? VORNPersistentID()
+               : VORNPersistentID::Make<VORNPersistentIDVisualization>(VORNString(entity));
+    for (auto instance = path_.rbegin(); instance != path_.rend(); ++instance) {
       link = VORNPersistentID::Make<VORNKelPersistentIDInstance>(*instance, link);
     }
   }
 
   VORNString product_name_;
-  std::unordered_map<VORNString, VORNKelInputPSInstance> roots_;  // By PID.
+  std::vector<VORNKelInputPSInstance> roots_;
+  std::vector<std::optional<VORNString>> root_pids_;  // Of each root instance, when it has one.
+  vornkel::HashIndex<VORNString> root_index_;
   std::unordered_map<VORNString, std::vector<VORNKelInputPSReference>> named_;
   std::unordered_set<unsigned> indexed_;
+  // The pieces of the link at hand, and the instances along its path.
+  std::vector<std::string_view> pieces_;
+  std::vector<VORNKelInputPSInstance> path_;
 };
 
 VORNKelVizPSReferenceImpl::VORNKelVizPSReferenceImpl(

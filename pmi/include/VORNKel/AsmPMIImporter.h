@@ -1,11 +1,13 @@
 #pragma once
 
 #include <optional>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <VORNBase/Containers.h>
 #include <VORNKel/AsmDataDocument.h>
 #include <VORNKel/Export.h>
+#include <VORNKel/HashIndex.h>
 #include <VORNKel/InputPSReference.h>
 #include <VORNKel/PMIImporter.h>
 
@@ -57,7 +59,12 @@ class VORNKEL_API VORNKelAsmPMIImporter : public VORNKelPMIImporter {
   const VORNDynamicArray<VORNPersistentID>& UseEntity(const VORNIdentifier& entity,
                                                       VORNKelPMIAnnotationSetData* set) const;
 
+  /// The position of the entity among the resolved ones, or vornkel::kNoPosition.
+  int FindEntity(const VORNIdentifier& entity) const;
+
   VORNIdentifier root_definition_;
   std::optional<int> free_parts_index_;  // Among the root instances.
-  std::unordered_map<VORNIdentifier, PathEntity> entities_;
+  // The resolved entities with their identifiers, in the order of the source.
+  std::vector<std::pair<VORNIdentifier, PathEntity>> entities_;
+  vornkel::HashIndex<VORNIdentifier> entity_index_;
 };
