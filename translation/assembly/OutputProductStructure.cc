@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstddef>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -88,18 +90,23 @@ class Structure::Mirror {
   VORNKelAsmPSReference* Place(const VORNKelInputPSInstance& instance,
                                VORNKelAsmPSReference& parent) {
     const VORNKelInputPSReference input = instance.GetReference();
+    const unsigned unique_id = input.IsValid() ? input.GetUniqueID() : 0;
     VORNKelAsmPSReference* output =
-        input.IsValid() ? output_.GetOrCreateReference(input.GetUniqueID()) : nullptr;
+        input.IsValid() ? output_.GetOrCreateReference(unique_id) : nullptr;
     if (!ReportIfNull(output)) return nullptr;
     if (on_path_.contains(output)) {
       vornkel::Report({VORNResult::Failure, input.GetReferenceName() + " contains itself"});
       return nullptr;
     }
+    if (unique_id >= mirrored_.size()) {
+      mirrored_.resize(std::max<std::size_t>(unique_id + 1, 2 * mirrored_.size()));
+    }
 
     VORNKelAsmPSInstance* placement = output_.CreateInstance(output);
     DefinePSInstance(instance, *placement);
     parent.AddInstance(placement);
-    if (mirrored_.insert(output).second) {
+    if (!mirrored_[unique_id]) {
+      mirrored_[unique_id] = true;
       DefinePSReference(input, *output);
       if (!input.IsPart()) {
         path_.push_back({input, output});
@@ -118,7 +125,8 @@ class Structure::Mirror {
   VORNKelAsmProductStructure& output_;
   std::vector<Level> path_;
   std::unordered_set<const VORNKelAsmPSReference*> on_path_;
-  std::unordered_set<const VORNKelAsmPSReference*> mirrored_;
+  // By unique ID, which numbers the references densely and gives each its own output reference.
+  std::vector<bool> mirrored_;
 };
 
 void Reference::SetName(const VORNString& name) {
