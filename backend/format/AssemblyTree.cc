@@ -67,6 +67,8 @@ class TreeReader {
     Model model;
   };
   using DefinitionsById = TextMap<const Definition*>;
+  // The ids are views of the instances' own, which never move.
+  using InstancesById = TextMap<const Instance*, std::string_view>;
   // Canonical path, configuration, and whether it is named as an assembly.
   using FileKey = std::tuple<VORNString, VORNString, bool>;
 
@@ -235,11 +237,19 @@ class TreeReader {
   }
 
   // Paths are rare, so an assembly's instances are found by id only once one leads through it.
-  const std::unordered_map<VORNString, const Instance*>& InstancesById(const Definition& assembly) {
+  // The first instance of each id counts.
+  const InstancesById& InstancesOf(const Definition& assembly) {
     auto [entry, is_new] = instances_by_id_.try_emplace(&assembly);
     if (is_new) {
-      for (const Instance* instance : assembly.instances)
-        entry->second.emplace(instance->id, instance);
+      try {
+        entry->second.Reserve(assembly.instances.size());
+        for (const Instance* instance : assembly.instances) {
+          entry->second.Emplace(instance->id.str(), instance);
+        }
+      } catch (...) {
+        instances_by_id_.erase(entry);
+        throw;
+      }
     }
     return entry->second;
   }
@@ -293,13 +303,11 @@ class TreeReader {
     const Definition* parent = &owner;
     for (Json id : ids.Required().Elements()) {
       if (missing_.contains(parent)) break;
-      const auto& by_id = InstancesById(*parent);
-      const auto instance = by_id.find(ReadId(id));
-      if (instance == by_id.end()) {
-        id.Fail("\"" + parent->attributes.name + "\" has no instance \"" + ReadId(id) + "\"");
-      }
-      path.instances.push_back(instance->second);
-      parent = instance->second->definition;
+      const VORNString key = ReadId(id);
+      const Instance* const* instance = InstancesOf(*parent).Find(key.str());
+      if (!instance) id.Fail("\"" + parent->attributes.name + "\" has no instance \"" + key + "\"");
+      path.instances.push_back(*instance);
+      parent = (*instance)->definition;
     }
     if (path.instances.empty()) ids.Fail("a path cannot be empty");
     return path;
@@ -323,8 +331,7 @@ class TreeReader {
   std::map<std::pair<VORNString, VORNString>, DefinitionsById> lists_;
   TextMap<bool, std::string_view> pids_;  // The ids of the definitions, which never move.
   std::unordered_set<const Definition*> missing_;
-  std::unordered_map<const Definition*, std::unordered_map<VORNString, const Instance*>>
-      instances_by_id_;
+  std::unordered_map<const Definition*, InstancesById> instances_by_id_;
 };
 
 }  // namespace
