@@ -283,6 +283,39 @@ TEST_F(FormatTest, ManyInstancesKeepTheirOwnNamesPlacesAndAttributes) {
   }
 }
 
+TEST_F(FormatTest, ManyPathsFindTheirInstancesAndEntitiesByIdAndADuplicateIsStillSeen) {
+  constexpr int kCount = 1'000;
+  std::string instances, entities;
+  for (int i = 0; i < kCount; ++i) {
+    const std::string n = std::to_string(i);
+    instances += std::string(i ? ", " : "") + R"({"id": "i)" + n + R"(", "definition": "p"})";
+    entities += std::string(i ? ", " : "") + R"({"id": "e)" + n + R"(", "path": ["i)" +
+                std::to_string(kCount - 1 - i) + R"("], "entity": "f)" + n + R"("})";
+  }
+  const std::string members = R"("definitions": [{"id": "p", "part": {}}], "instances": [)" +
+                              instances + "], \"partEntities\": [" + entities;
+  Open(members + "]");
+
+  int count = 0;
+  Assembly().GetPartEntityWithComponentDefinitionPathCount(count);
+  ASSERT_EQ(count, kCount);
+  for (int i = 0; i < kCount; ++i) {
+    SCOPED_TRACE(i);
+    VORNIdentifier with_path, path, last, entity;
+    Assembly().GetPartEntityWithComponentDefinitionPath(i, with_path);
+    Assembly().GetComponentDefinitionPath(with_path, path);
+    Assembly().GetComponentInstance(path, 0, last);
+    Assembly().GetPartEntity(with_path, entity);
+    EXPECT_EQ(last, Component({kCount - 1 - i}));
+    EXPECT_EQ(SourceId(entity), "f" + std::to_string(i));
+  }
+
+  const VORNResult result = Load(directory_.Write(
+      "twice.vkel", File(members + R"(, {"id": "e7", "path": ["i0"], "entity": "g"}])")));
+  EXPECT_TRUE(result.IsDeterminedFailure());
+  EXPECT_NE(result.GetMessage().str().find("\"e7\" is used twice"), std::string::npos);
+}
+
 TEST_F(FormatTest, ConfigurationsShareTheDefinitionsOfTheirFileUnlessTheyHaveTheirOwn) {
   directory_.Write("sub.vkel", File(R"("definitions": [{"id": "p", "part": {}}],
       "instances": [{"id": "i", "definition": "p"}],
