@@ -74,7 +74,7 @@ bool VORNKelTopologicalEntityInspector::SetLineThickness(double thickness) {
 }
 
 bool VORNKelTopologicalEntityInspector::AddPersistentName(const VORNString& name) {
-  data_->persistent_names_.Append(name);
+  data_->persistent_names_.push_back(VORNMakeHolder<VORNKelString>(name));
   return true;
 }
 

@@ -9,7 +9,6 @@
 #include <VORNKel/DataIter.h>
 #include <VORNKel/Export.h>
 #include <VORNKel/HashIndex.h>
-#include <VORNKel/SlotTable.h>
 #include <VORNKel/String.h>
 #include <VORNKel/WeakLink.h>
 #include <VORNVeltrax/AttributeExporter.h>
@@ -39,9 +38,12 @@ class VORNKEL_API VORNKelTopologicalEntityInspectorData : public VORNUseCounted 
   bool HasLineType(bool& has) const;
   bool HasLineThickness(bool& has) const;
 
-  int GetPersistentNameCount() const { return persistent_names_.size(); }
+  int GetPersistentNameCount() const { return static_cast<int>(persistent_names_.size()); }
   /// Null outside the count.
-  VORNKelString* GetPersistentNameAt(int index) const { return persistent_names_[index]; }
+  VORNKelString* GetPersistentNameAt(int index) const {
+    return index >= 0 && index < GetPersistentNameCount() ? persistent_names_[index].get()
+                                                          : nullptr;
+  }
   VORNKelPersistentNameIter GetPersistentNameIterator() const;
 
  private:
@@ -49,7 +51,7 @@ class VORNKEL_API VORNKelTopologicalEntityInspectorData : public VORNUseCounted 
 
   vornkel::WeakLink<VORNKelEntityDataImpl> owner_;
   VORNPersistentID id_;
-  vornkel::SlotTable<VORNKelString> persistent_names_;
+  std::vector<VORNUseCountedHolder<VORNKelString>> persistent_names_;
   std::optional<VORNString> name_;
   std::optional<bool> hidden_;
   std::optional<double> line_thickness_;
