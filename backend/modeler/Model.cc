@@ -18,14 +18,19 @@ Model* Model::From(const VORNKelBRepContainer* container) {
 }
 
 VORNPersistentID Model::GetPersistentID(const Entity& entity) const {
+  if (entity.id.IsValid()) return entity.id;
   switch (kernel) {
     case VORNSystemType::Ordo:
-      return VORNPersistentID::Make<VORNPersistentIDOrdo>(entity.tag);
+      entity.id = VORNPersistentID::Make<VORNPersistentIDOrdo>(entity.tag);
+      break;
     case VORNSystemType::Parasolid:
-      return VORNPersistentID::Make<VORNPersistentIDParasolid>(static_cast<int>(entity.tag), 0, 0);
+      entity.id =
+          VORNPersistentID::Make<VORNPersistentIDParasolid>(static_cast<int>(entity.tag), 0, 0);
+      break;
     default:
-      return VORNPersistentID::Make<VORNPersistentIDQMX>(entity.tag);
+      entity.id = VORNPersistentID::Make<VORNPersistentIDQMX>(entity.tag);
   }
+  return entity.id;
 }
 
 }  // namespace vornkel::modeler

@@ -18,6 +18,8 @@ namespace vornkel::modeler {
 struct Entity {
   unsigned tag = 0;  ///< Unique within the model.
   VORNString name;
+  /// Made by `Model::GetPersistentID` on first request, so that every store shares one.
+  mutable VORNPersistentID id{};
 };
 
 struct Face : Entity {
