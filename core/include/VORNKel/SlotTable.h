@@ -51,18 +51,23 @@ class SlotTable {
   }
 
  private:
+  // A counted item is held by a reference of the table's own, so that a host may take and release
+  // others; any other item by a shared pointer.
+  static constexpr bool kCounted = std::is_base_of_v<VORNUseCounted, T>;
+  using Slot = std::conditional_t<kCounted, VORNUseCountedHolder<T>, std::shared_ptr<T>>;
+
   template <class Item, class... Args>
-  static std::shared_ptr<Item> Make(Args&&... args) {
-    if constexpr (std::is_base_of_v<VORNUseCounted, Item>) {
-      // The table takes a reference of its own, so that a host may take and release others.
-      auto holder = VORNMakeHolder<Item>(std::forward<Args>(args)...);
-      return {std::make_shared<VORNUseCountedHolder<Item>>(holder), holder.get()};
+  static auto Make(Args&&... args) {
+    static_assert(kCounted || !std::is_base_of_v<VORNUseCounted, Item>,
+                  "a counted item needs a table of counted items");
+    if constexpr (kCounted) {
+      return VORNMakeHolder<Item>(std::forward<Args>(args)...);
     } else {
       return std::make_shared<Item>(std::forward<Args>(args)...);
     }
   }
 
-  std::vector<std::shared_ptr<T>> slots_;
+  std::vector<Slot> slots_;
 };
 
 }  // namespace vornkel
