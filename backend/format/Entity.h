@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <typeinfo>
 #include <utility>
@@ -141,19 +142,20 @@ class EntityTable {
   // The listed entities by id: open addressing over the ids' hashes, at most half full, so that a
   // search takes one or two probes and no entity needs a node of its own.
   struct Slot {
-    std::size_t hash = 0;
-    const Entity* entity = nullptr;
+    std::uint32_t hash = 0;
+    std::uint32_t position = kFree;  ///< In `listed_`.
   };
+  static constexpr std::uint32_t kFree = UINT32_MAX;
 
   void List(Json id, Entity& entity);
   const Entity& FindAny(Json id) const;
   /// The slot that holds `text`, or else the free one where it belongs. There must be slots.
-  std::size_t SlotOf(const VORNString& text, std::size_t hash) const;
+  std::size_t SlotOf(const VORNString& text, std::uint32_t hash) const;
   void GrowForOneMore();
 
   std::vector<std::pair<const std::type_info*, std::unique_ptr<Store>>> stores_;
+  std::vector<const Entity*> listed_;
   std::vector<Slot> by_id_;  // A power of two of them, or none.
-  std::size_t listed_ = 0;
 };
 
 /// A string that is not empty.
