@@ -23,6 +23,7 @@ struct IdentifiedLink {
 /// The links whose source has an ID; with `sort`, those whose ID has a text, in the texts' order.
 std::vector<IdentifiedLink> Identify(const std::vector<Link>& links, bool sort) {
   std::vector<IdentifiedLink> identified;
+  identified.reserve(links.size());
   for (const Link& link : links) {
     IdentifiedLink item{&link, {}, {}};
     if (!link.source.GetPersistentID(item.source_id)) continue;
