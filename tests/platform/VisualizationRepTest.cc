@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include <VORNVisualizationRep/Exporter.h>
@@ -123,6 +124,36 @@ TEST(VisualizationRep, RefusesWhatCannotBeHeld) {
   int count = 0;
   points.GetPoints(kept, count);
   EXPECT_THAT(std::vector(kept, kept + 3 * count), ElementsAre(1, 2, 3));
+}
+
+TEST(VisualizationRep, ATessellationArrayKeepsItsEntriesInOrder) {
+  using Format = VORNVisualizationTessellationArray::VORNVisualizationTessellationFormat;
+  VORNDefaultVisualizationTessellationArray array;
+  Format format = Format::Undefined;
+  const int* indices = nullptr;
+  int count = 0;
+  EXPECT_EQ(array.GetTessellationData(0, format, indices, count), VORNResult::Failure);
+
+  constexpr int kFan[] = {0, 1, 2, 3};
+  EXPECT_EQ(array.AddTessellationData(Format::Triangles, kFan, -1), VORNResult::Failure);
+  array.AddTessellationData(Format::TriangleFan, kFan, 4);
+  array.AddTessellationData(Format::Triangles, std::vector{2, 1, 0});
+  array.AddTessellationData(Format::TriangleStrip, kFan, 0);
+  array.GetTessellationCount(count);
+  EXPECT_EQ(count, 3);
+
+  const auto entry = [&](int index) {
+    format = Format::Undefined;
+    indices = nullptr;
+    count = -1;
+    array.GetTessellationData(index, format, indices, count);
+    return std::pair(format, std::vector(indices, indices + std::max(count, 0)));
+  };
+  EXPECT_EQ(entry(0), std::pair(Format::TriangleFan, std::vector{0, 1, 2, 3}));
+  EXPECT_EQ(entry(1), std::pair(Format::Triangles, std::vector{2, 1, 0}));
+  EXPECT_EQ(entry(2), std::pair(Format::TriangleStrip, std::vector<int>{}));
+  EXPECT_EQ(array.GetTessellationData(3, format, indices, count), VORNResult::Failure);
+  EXPECT_EQ(array.GetTessellationData(-1, format, indices, count), VORNResult::Failure);
 }
 
 TEST(VisualizationRep, ANullEntityIDKeepsTheOneSetBefore) {

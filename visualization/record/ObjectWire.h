@@ -104,7 +104,7 @@ void TextUnlessEmpty(Wire& wire, Owner& owner, Getter get, Setter set) {
 template <class Default, class Wire, class Owner, class Getter, class Setter>
 void Part(Wire& wire, Owner& owner, Getter get, Setter set) {
   if constexpr (Wire::kReading) {
-    if (const auto part = wire.template Object<Default>()) (owner.*set)(part);
+    if (auto part = wire.template Object<Default>()) (owner.*set)(std::move(part));
   } else {
     wire.Object(Fetch(&owner, get));
   }

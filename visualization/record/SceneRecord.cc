@@ -244,11 +244,11 @@ static void Transfer(Reader& wire, VORNDefaultVisualizationMesh& face) {
     face.SetMeshColor(wire.Object<VORNDefaultVisualizationColor>());
     face.SetTessellations(wire.Object<VORNDefaultVisualizationTessellationArray>());
   }
-  const auto points = wire.Object<VORNDefaultVisualizationPointsArray>();
-  const auto normals = wire.Object<VORNDefaultVisualizationNormalsArray>();
+  auto points = wire.Object<VORNDefaultVisualizationPointsArray>();
+  auto normals = wire.Object<VORNDefaultVisualizationNormalsArray>();
   RequireIndicesBelow(IndexLimit(points.get(), normals.get()), face.GetTessellations());
-  face.SetPoints(points);
-  face.SetNormals(normals);
+  face.SetPoints(std::move(points));
+  face.SetNormals(std::move(normals));
 }
 
 static void Transfer(Writer& wire, const VORNVisualizationWire& polyline) {

@@ -64,23 +64,29 @@ void* Slabs::Take(std::size_t size) {
 
 VORNResult VORNDefaultVisualizationTessellationArray::GetTessellationData(
     int index, VORNVisualizationTessellationFormat& format, const int*& indices, int& count) const {
-  if (index < 0 || std::cmp_greater_equal(index, entries_.size())) return VORNResult::Failure;
-  format = entries_[index].format;
-  return entries_[index].indices.Get(indices, count);
+  if (index < 0 || std::cmp_greater(index, more_.size()) || !first_) return VORNResult::Failure;
+  const Entry& entry = index == 0 ? *first_ : more_[index - 1];
+  format = entry.format;
+  return entry.indices.Get(indices, count);
+}
+
+VORNDefaultVisualizationTessellationArray::Entry& VORNDefaultVisualizationTessellationArray::Append(
+    VORNVisualizationTessellationFormat format) {
+  if (!first_) return first_.emplace(Entry{format, {}});
+  return more_.emplace_back(Entry{format, {}});
 }
 
 VORNResult VORNDefaultVisualizationTessellationArray::AddTessellationData(
     VORNVisualizationTessellationFormat format, const int* indices, int count) {
-  Entry entry{format, {}};
-  const VORNResult result = entry.indices.Set(indices, count);
-  if (result.IsSuccess()) entries_.push_back(std::move(entry));
+  vorn::viz::Block<int> block;
+  const VORNResult result = block.Set(indices, count);
+  if (result.IsSuccess()) Append(format).indices = std::move(block);
   return result;
 }
 
 VORNResult VORNDefaultVisualizationTessellationArray::AddTessellationData(
     VORNVisualizationTessellationFormat format, vorn::viz::Numbers<int> indices) {
-  entries_.push_back({format, {}});
-  return entries_.back().indices.Adopt(std::move(indices));
+  return Append(format).indices.Adopt(std::move(indices));
 }
 
 VORNResult VORNDefaultVisualizationLineDefinitionArray::GetLineDefinitionData(

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -220,7 +221,7 @@ class VORN_API VORNDefaultVisualizationTessellationArray
   explicit VORNDefaultVisualizationTessellationArray(int /*size_hint*/ = 0) {}
 
   VORNResult GetTessellationCount(int& count) const override {
-    return vorn::viz::Set(count, static_cast<int>(entries_.size()));
+    return vorn::viz::Set(count, static_cast<int>(first_.has_value() + more_.size()));
   }
   VORNResult GetTessellationData(int index, VORNVisualizationTessellationFormat& format,
                                  const int*& indices, int& count) const override;
@@ -240,7 +241,12 @@ class VORN_API VORNDefaultVisualizationTessellationArray
     vorn::viz::Block<int> indices;
   };
 
-  std::vector<Entry> entries_;
+  /// Room for a new entry at the end.
+  Entry& Append(VORNVisualizationTessellationFormat format);
+
+  // Most faces have one entry, which then takes no allocation of its own.
+  std::optional<Entry> first_;
+  std::vector<Entry> more_;
 };
 using VORNDefaultVisualizationTessellationArrayHandle =
     VORNReferenceHandle<VORNDefaultVisualizationTessellationArray>;

@@ -63,7 +63,9 @@ class VORN_API VORNDefaultVisualizationMeshBody
   VORNReferenceHandle<VORNVisualizationMeshBody> Clone() const override;
   void ApplyTransformation(const VORNDefaultVisualizationTransform& transform) override;
 
-  VORNResult AddFace(const VORNDefaultVisualizationMeshHandle& face) { return faces_.Add(face); }
+  VORNResult AddFace(VORNDefaultVisualizationMeshHandle face) {
+    return faces_.Add(std::move(face));
+  }
   VORNResult AddEdge(const VORNDefaultVisualizationPolylineHandle& edge) {
     return edges_.Add(edge);
   }

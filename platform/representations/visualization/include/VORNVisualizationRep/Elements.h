@@ -49,15 +49,14 @@ class VORN_API VORNDefaultVisualizationMesh
     return tessellations_.get();
   }
 
-  VORNResult SetPoints(const VORNDefaultVisualizationPointsArrayHandle& points) {
-    return vorn::viz::Set(points_, points);
+  VORNResult SetPoints(VORNDefaultVisualizationPointsArrayHandle points) {
+    return vorn::viz::Set(points_, std::move(points));
   }
-  VORNResult SetNormals(const VORNDefaultVisualizationNormalsArrayHandle& normals) {
-    return vorn::viz::Set(normals_, normals);
+  VORNResult SetNormals(VORNDefaultVisualizationNormalsArrayHandle normals) {
+    return vorn::viz::Set(normals_, std::move(normals));
   }
-  VORNResult SetTessellations(
-      const VORNDefaultVisualizationTessellationArrayHandle& tessellations) {
-    return vorn::viz::Set(tessellations_, tessellations);
+  VORNResult SetTessellations(VORNDefaultVisualizationTessellationArrayHandle tessellations) {
+    return vorn::viz::Set(tessellations_, std::move(tessellations));
   }
   VORNResult SetMeshColor(const VORNVisualizationColorHandle& color) {
     return vorn::viz::Set(color_, color);

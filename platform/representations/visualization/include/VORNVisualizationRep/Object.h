@@ -87,9 +87,10 @@ class List {
     return Get(items_[index], item);
   }
 
-  VORNResult Add(const VORNReferenceHandle<T>& item) {
-    if (item) items_.emplace_back(item);
-    return SuccessIf(item.IsValid());
+  VORNResult Add(VORNReferenceHandle<T> item) {
+    if (!item) return VORNResult::Failure;
+    items_.push_back(std::move(item));
+    return VORNResult::Success;
   }
 
   bool empty() const { return items_.empty(); }
