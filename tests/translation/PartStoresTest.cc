@@ -41,7 +41,12 @@ TEST(Mapping, RecordsOnceInitialisedAndTheFirstSourceOfATargetWins) {
   ASSERT_TRUE(mapping.FindOriginalId(TargetID(1), source));
   EXPECT_EQ(source, SourceID("split"));
   EXPECT_FALSE(mapping.FindOriginalId(TargetID(3), source));
-  EXPECT_EQ(mapping.GetNewToOldHashMap()->size(), 2U);
+  const VORNKelMappingDataImpl::IdMap& map = *mapping.GetNewToOldHashMap();
+  std::vector<std::pair<VORNPersistentID, VORNPersistentID>> pairs(map.begin(), map.end());
+  EXPECT_EQ(pairs, (std::vector<std::pair<VORNPersistentID, VORNPersistentID>>{
+                       {TargetID(1), SourceID("split")}, {TargetID(2), SourceID("split")}}));
+  EXPECT_EQ(map.count(TargetID(2)), 1U);
+  EXPECT_EQ(map.count(TargetID(3)), 0U);
   EXPECT_EQ(TargetsOf(mapping, SourceID("split")), (IDs{TargetID(1), TargetID(2)}));
   EXPECT_EQ(TargetsOf(mapping, SourceID("late")), IDs());
 }

@@ -129,9 +129,7 @@ VORNIPCOutStream& operator<<(VORNIPCOutStream& out, const VORNKelMappingDataImpl
   std::vector<StreamIdMapping> pairs;
   if (const VORNKelMappingDataImpl::IdMap* map = mapping.GetNewToOldHashMap()) {
     pairs.reserve(map->size());
-    for (std::size_t i = 0; i < map->size(); ++i) {
-      pairs.emplace_back(map->targets_[i], map->sources_[i]);
-    }
+    for (const auto& [target, source] : *map) pairs.emplace_back(target, source);
   }
   return vornkel::WriteRecord(out, pairs);
 }

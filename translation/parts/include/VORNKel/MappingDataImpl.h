@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include <VORNBase/Containers.h>
@@ -37,7 +39,43 @@ class VORNKEL_API VORNKelMappingDataImpl : public vornkel::PartStore {
   /// From each target to its source, in the order recorded.
   class IdMap {
    public:
+    /// A target and its source.
+    using value_type = std::pair<const VORNPersistentID&, const VORNPersistentID&>;
+
+    /// Walks the pairs in the order recorded.
+    class const_iterator {
+     public:
+      using iterator_category = std::forward_iterator_tag;
+      using difference_type = std::ptrdiff_t;
+      using value_type = IdMap::value_type;
+      using pointer = void;
+      using reference = value_type;
+
+      const_iterator() = default;
+      value_type operator*() const { return {map_->targets_[at_], map_->sources_[at_]}; }
+      const_iterator& operator++() {
+        ++at_;
+        return *this;
+      }
+      const_iterator operator++(int) {
+        const_iterator before = *this;
+        ++at_;
+        return before;
+      }
+      bool operator==(const const_iterator&) const = default;
+
+     private:
+      friend class IdMap;
+      const_iterator(const IdMap& map, std::size_t at) : map_(&map), at_(at) {}
+
+      const IdMap* map_ = nullptr;
+      std::size_t at_ = 0;
+    };
+
+    const_iterator begin() const { return {*this, 0}; }
+    const_iterator end() const { return {*this, targets_.size()}; }
     std::size_t size() const { return targets_.size(); }
+    std::size_t count(const VORNPersistentID& target) const { return Find(target) ? 1 : 0; }
     /// The source of `target`, or null; it lives until the next recording.
     const VORNPersistentID* Find(const VORNPersistentID& target) const {
       const int position = by_target_.Find(
@@ -48,8 +86,6 @@ class VORNKEL_API VORNKelMappingDataImpl : public vornkel::PartStore {
    private:
     friend class VORNKelMappingDataImpl;
     friend class VORNKelMappingTargetIter;
-    friend VORNKEL_API VORNIPCOutStream& operator<<(VORNIPCOutStream&,
-                                                    const VORNKelMappingDataImpl&);
 
     std::vector<VORNPersistentID> targets_;
     std::vector<VORNPersistentID> sources_;  // The source of each target, at the same position.
