@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <VORNKel/AsmDocument.h>
+#include <VORNKel/HashIndex.h>
 #include <VORNKel/InputPSInstance.h>
 #include <VORNKel/InputPSReference.h>
 #include <VORNKel/InputProductStructure.h>
@@ -98,15 +99,17 @@ class Structure::Mirror {
       vornkel::Report({VORNResult::Failure, input.GetReferenceName() + " contains itself"});
       return nullptr;
     }
-    if (unique_id >= mirrored_.size()) {
-      mirrored_.resize(std::max<std::size_t>(unique_id + 1, 2 * mirrored_.size()));
+    // Room first, so that marking the reference below cannot fail.
+    if (mirrored_.size() == mirrored_.capacity()) {
+      mirrored_.reserve(std::max<std::size_t>(8, 2 * mirrored_.size()));
     }
+    mirrored_index_.Reserve(static_cast<int>(mirrored_.size()) + 1);
 
     VORNKelAsmPSInstance* placement = output_.CreateInstance(output);
     DefinePSInstance(instance, *placement);
     parent.AddInstance(placement);
-    if (!mirrored_[unique_id]) {
-      mirrored_[unique_id] = true;
+    if (mirrored_index_.Append(mirrored_, unique_id, unique_id,
+                               [this](int at) { return mirrored_[at]; })) {
       DefinePSReference(input, *output);
       if (!input.IsPart()) {
         path_.push_back({input, output});
@@ -125,8 +128,10 @@ class Structure::Mirror {
   VORNKelAsmProductStructure& output_;
   std::vector<Level> path_;
   std::unordered_set<const VORNKelAsmPSReference*> on_path_;
-  // By unique ID, which numbers the references densely and gives each its own output reference.
-  std::vector<bool> mirrored_;
+  // The unique IDs of the references defined so far: each has its own output reference. A child's
+  // structure takes its IDs from its job, so they need not be dense.
+  std::vector<unsigned> mirrored_;
+  vornkel::HashIndex<unsigned> mirrored_index_;
 };
 
 void Reference::SetName(const VORNString& name) {
