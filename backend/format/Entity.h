@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include <VORNBase/HashIndex.h>
 #include <VORNVeltrax/Identifier.h>
 
 #include "backend/format/Attributes.h"
@@ -139,23 +142,19 @@ class EntityTable {
     return found;
   }
 
-  // The listed entities by id: open addressing over the ids' hashes, at most half full, so that a
-  // search takes one or two probes and no entity needs a node of its own.
-  struct Slot {
-    std::uint32_t hash = 0;
-    std::uint32_t position = kFree;  ///< In `listed_`.
+  // The hash of the listed entities' ids.
+  struct IdHash {
+    std::uint32_t operator()(const VORNString& id) const {
+      return static_cast<std::uint32_t>(std::hash<std::string_view>()(id.str()));
+    }
   };
-  static constexpr std::uint32_t kFree = UINT32_MAX;
 
   void List(Json id, Entity& entity);
   const Entity& FindAny(Json id) const;
-  /// The slot that holds `text`, or else the free one where it belongs. There must be slots.
-  std::size_t SlotOf(const VORNString& text, std::uint32_t hash) const;
-  void GrowForOneMore();
 
   std::vector<std::pair<const std::type_info*, std::unique_ptr<Store>>> stores_;
   std::vector<const Entity*> listed_;
-  std::vector<Slot> by_id_;  // A power of two of them, or none.
+  vorn::HashIndex<VORNString, IdHash> by_id_;  // Positions in `listed_`.
 };
 
 /// A string that is not empty.

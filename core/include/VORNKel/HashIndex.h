@@ -1,109 +1,23 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <utility>
-#include <vector>
 
+#include <VORNBase/HashIndex.h>
 #include <VORNKel/Hash.h>
 
 namespace vornkel {
 
-/// What a HashIndex answers for a key that it does not have.
-inline constexpr int kNoPosition = -1;
+using vorn::kNoPosition;
 
-/// Finds the items of a list by a key of each: what a map from key to position in the list would
-/// answer, kept in one flat array. Each slot holds a key's hash (`DefaultHash`) beside its
-/// position, so that a search reaches into the list only where the hash matches, and growing never
-/// does. Keys are equal by `operator==`: two whose hashes collide stay apart.
-///
-/// The index keeps no keys itself. Every search is given `key_at`, which answers the key of the
-/// item at a position, and the list must not change an indexed item's key.
+/// The hash of a HashIndex's slots: `DefaultHash`, as the toolkit's tables use it.
 template <class Key>
-class HashIndex {
- public:
-  int Size() const { return count_; }
-
-  /// The position of the item with `key`, or kNoPosition.
-  template <class KeyAt>
-  int Find(const Key& key, const KeyAt& key_at) const {
-    if (slots_.empty()) return kNoPosition;
-    const unsigned hash = DefaultHash(key);
-    for (std::size_t i = StartOf(hash);; i = (i + 1) & Mask()) {
-      const Slot& slot = slots_[i];
-      if (slot.position == kNoPosition) return kNoPosition;
-      if (slot.hash == hash && key_at(slot.position) == key) return slot.position;
-    }
-  }
-
-  /// Makes room for `count` items, so that adding up to that many allocates nothing. Throws, and
-  /// changes nothing, when it cannot.
-  void Reserve(int count) {
-    if (count < 0 || static_cast<std::size_t>(count) <= MaxCount(slots_.size())) return;
-    std::size_t slot_count = kFirstSlotCount;
-    while (MaxCount(slot_count) < static_cast<std::size_t>(count)) slot_count *= 2;
-    std::vector<Slot> slots(slot_count);
-    slots.swap(slots_);
-    for (const Slot& slot : slots) {
-      if (slot.position != kNoPosition) Place(slot);
-    }
-  }
-
-  /// Indexes the item at `position`, whose key the index must not have yet. Throws, and changes
-  /// nothing, when it cannot grow; after `Reserve(Size() + 1)` it cannot fail.
-  void Add(const Key& key, int position) {
-    if (static_cast<std::size_t>(count_) + 1 > MaxCount(slots_.size())) Reserve(GrownCount());
-    Place({DefaultHash(key), position});
-    ++count_;
-  }
-
-  /// Appends `item` to `list` and indexes it under `key`, unless an item with that key is there
-  /// already: answers whether it did. Throws, and changes neither, when it cannot make room.
-  template <class List, class Item, class KeyAt>
-  bool Append(List& list, const Key& key, Item&& item, const KeyAt& key_at) {
-    if (Find(key, key_at) != kNoPosition) return false;
-    if (list.capacity() == list.size()) list.reserve(list.size() < 8 ? 8 : 2 * list.size());
-    Reserve(count_ + 1);
-    list.push_back(std::forward<Item>(item));
-    Add(key, static_cast<int>(list.size()) - 1);
-    return true;
-  }
-
-  /// Forgets every item, and keeps the room.
-  void Clear() {
-    slots_.assign(slots_.size(), Slot());
-    count_ = 0;
-  }
-
- private:
-  struct Slot {
-    unsigned hash = 0;
-    int position = kNoPosition;
-  };
-
-  static constexpr std::size_t kFirstSlotCount = 16;
-
-  // At most half the slots are taken, which keeps the probes short; at least one is always free,
-  // which ends every search.
-  static std::size_t MaxCount(std::size_t slot_count) { return slot_count / 2; }
-  int GrownCount() const { return count_ < 8 ? 8 : 2 * count_; }
-
-  std::size_t Mask() const { return slots_.size() - 1; }
-  // Hashes that differ only in their high bits, as numbers multiplied by a constant do, still
-  // start apart: the product's high bits choose the slot.
-  std::size_t StartOf(unsigned hash) const {
-    constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
-    return static_cast<std::size_t>((hash * kSpread) >> 32) & Mask();
-  }
-
-  void Place(const Slot& entry) {
-    std::size_t i = StartOf(entry.hash);
-    while (slots_[i].position != kNoPosition) i = (i + 1) & Mask();
-    slots_[i] = entry;
-  }
-
-  std::vector<Slot> slots_;  // A power of two of them, or none.
-  int count_ = 0;
+struct DefaultHasher {
+  std::uint32_t operator()(const Key& key) const { return DefaultHash(key); }
 };
+
+/// Finds the items of a list by a key of each, through the keys' `DefaultHash` (see
+/// vorn::HashIndex).
+template <class Key>
+using HashIndex = vorn::HashIndex<Key, DefaultHasher<Key>>;
 
 }  // namespace vornkel

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstddef>
 #include <vector>
 
 #include <VORNBase/Export.h>
+#include <VORNBase/HashIndex.h>
 #include <VORNBase/Result.h>
 #include <VORNVeltrax/Identifier.h>
 
@@ -35,17 +35,12 @@ class VORN_API VORNDefaultRepLinker : public VORNRepLinker {
   const std::vector<Link>& GetFullMapping() const { return links_; }
 
  private:
-  // Where each source lies in links_: open addressing over the entities' addresses, at most half
-  // full, so that a search takes a probe or two and no source needs a node of its own.
-  struct Slot {
-    const void* entity = nullptr;
-    std::size_t link = 0;
+  // What a source's entity is at a position of links_.
+  struct SourceAt {
+    const std::vector<Link>& links;
+    const void* operator()(int position) const { return links[position].source.GetEntity(); }
   };
 
-  /// The slot of `entity`, or else the free one where it belongs. There must be slots.
-  std::size_t SlotOf(const void* entity) const;
-  void GrowForOneMore();
-
   std::vector<Link> links_;
-  std::vector<Slot> index_;  // A power of two of them, or none.
+  vorn::HashIndex<const void*, vorn::AddressHash> index_;  // Positions in links_.
 };
