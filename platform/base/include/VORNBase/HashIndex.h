@@ -50,7 +50,7 @@ class HashIndex {
   /// Indexes the item at `position`, whose key the index must not have yet. Throws, and changes
   /// nothing, when it cannot grow; after `Reserve(Size() + 1)` it cannot fail.
   void Add(const Key& key, int position) {
-    if (static_cast<std::size_t>(count_) + 1 > MaxCount(slots_.size())) Reserve(GrownCount());
+    Reserve(count_ + 1);  // Doubles the slots when they are half taken.
     Place({Hash()(key), position});
     ++count_;
   }
@@ -91,7 +91,6 @@ class HashIndex {
   // At most half the slots are taken, which keeps the probes short; at least one is always free,
   // which ends every search.
   static std::size_t MaxCount(std::size_t slot_count) { return slot_count / 2; }
-  int GrownCount() const { return count_ < 8 ? 8 : 2 * count_; }
 
   std::size_t Mask() const { return slots_.size() - 1; }
   // Hashes that differ only in their high bits, as numbers multiplied by a constant do, still
