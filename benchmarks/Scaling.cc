@@ -1,7 +1,7 @@
 // Ten times the work may take at most eleven and a half times the time: a little more than ten,
 // for what a larger working set costs in caches, but nowhere near what a hidden n log n or square
-// step would add. Each row goes from 10,000 items to 100,000, and on to 1,000,000 where its rounds
-// at that size take seconds rather than minutes; a row's figure is the worse of its steps.
+// step would add. Each row goes from 10,000 items to 100,000, and on to 1,000,000 where that step
+// takes less than a minute in all; a row's figure is the worse of its steps.
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +33,7 @@ struct Workload {
   /// Does the work on that document, and answers the seconds that count.
   double (*run)(Host& host, const VORNString& path, int count);
   int least_count = 10'000;
-  int most_count = 100'000;
+  int most_count = 1'000'000;
 };
 
 std::string Holes(int count) {
@@ -234,21 +234,30 @@ double ImportAssemblyPMI(Host& host, const VORNString& path, int count) {
   });
 }
 
+// A row that stops at 100,000 would take more than a minute of a busy machine for its step to
+// 1,000,000, with its documents and every round: mirroring by unique parts about 62 s, holes 97 s,
+// assembly PMI 95 s and annotations two minutes; exporting by unique parts needs more than 14 GB
+// before its first round. Spooling a batch sends each part through a child, and its step from
+// 10,000 parts would take about 100 s.
+constexpr int kHundredThousand = 100'000;
 constexpr Workload kWorkloads[] = {
-    {"importing an assembly, by instances", ManyInstances, ImportAssembly, 10'000, 1'000'000},
+    {"importing an assembly, by instances", ManyInstances, ImportAssembly},
     {"importing an assembly, by unique parts", ManyParts, ImportAssembly},
-    {"mirroring an assembly, by instances", ManyInstances, BuildAssembly<Stage::Mirror>, 10'000,
-     1'000'000},
-    {"mirroring an assembly, by unique parts", ManyParts, BuildAssembly<Stage::Mirror>},
+    {"mirroring an assembly, by instances", ManyInstances, BuildAssembly<Stage::Mirror>},
+    {"mirroring an assembly, by unique parts", ManyParts, BuildAssembly<Stage::Mirror>, 10'000,
+     kHundredThousand},
     {"exporting an assembly, by instances", ManyInstances, BuildAssembly<Stage::Export>},
-    {"exporting an assembly, by unique parts", ManyParts, BuildAssembly<Stage::Export>},
+    {"exporting an assembly, by unique parts", ManyParts, BuildAssembly<Stage::Export>, 10'000,
+     kHundredThousand},
     {"queuing parts on a converter manager", ManyParts, QueueParts},
     {"building and spooling a batch", ManyParts, SpoolBatch, 1'000, 10'000},
     {"entity data and ID mapping, by faces", ManyFaces, ImportAndSendPart<CountFaces>},
-    {"holes, each linked to its own faces", Holes, ImportAndSendPart<CountHoles>},
-    {"annotations", Annotations, ImportAndSendPart<CountAnnotations>},
-    {"reading back a pattern's record, by instances", Pattern, ReadPattern, 100'000, 1'000'000},
-    {"assembly PMI, by path entities", AssemblyAnnotations, ImportAssemblyPMI},
+    {"holes, each linked to its own faces", Holes, ImportAndSendPart<CountHoles>, 10'000,
+     kHundredThousand},
+    {"annotations", Annotations, ImportAndSendPart<CountAnnotations>, 10'000, kHundredThousand},
+    {"reading back a pattern's record, by instances", Pattern, ReadPattern},
+    {"assembly PMI, by path entities", AssemblyAnnotations, ImportAssemblyPMI, 10'000,
+     kHundredThousand},
     {"visualization links, by path entities", AssemblyLinks, ResolveLinks},
     {"scene nodes", SceneNodes, ImportAndSendScene},
 };
