@@ -104,12 +104,11 @@ class Job::Directory {
 
     const VORNString uuid = VORNCreateUuid();
     if (uuid.empty()) return nullptr;
-    VORNString name =
-        "MPJobs_" + std::to_string(VORNMProcSystemBase::GetProcessID()) + "_" + uuid.str();
-    VORNString path = VORNTemporaryDirectory::CreateAndGetPath(name);
+    VORNString path = VORNTemporaryDirectory::CreateAndGetPath(
+        "MPJobs_" + std::to_string(VORNMProcSystemBase::GetProcessID()) + "_" + uuid.str());
     if (path.empty()) return nullptr;
     try {
-      directory = std::make_shared<const Directory>(std::move(name), path);
+      directory = std::make_shared<const Directory>(path);
     } catch (...) {
       VORNTemporaryDirectory::Remove(path);  // made already, and owned by nothing yet
       throw;
@@ -118,19 +117,17 @@ class Job::Directory {
     return directory;
   }
 
-  Directory(VORNString name, VORNString path) : name_(std::move(name)), path_(std::move(path)) {}
+  explicit Directory(VORNString path) : path_(std::move(path)) {}
   ~Directory() { VORNTemporaryDirectory::Remove(path_); }
   Directory(const Directory&) = delete;
   Directory& operator=(const Directory&) = delete;
 
   /// Makes the next job's own directory inside this one; empty when it cannot be made.
   VORNString CreateTempDir() const {
-    return VORNTemporaryDirectory::CreateAndGetPath(
-        (VORNFilePath(name_) + NextJobName()).GetPath());
+    return VORNTemporaryDirectory::CreateAndGetPathIn(path_, NextJobName());
   }
 
  private:
-  VORNString name_;  // In the system's temporary directory.
   VORNString path_;
 };
 

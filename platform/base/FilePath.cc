@@ -111,7 +111,7 @@ bool VORNFilePath::ReplaceContents(std::string_view bytes) const {
 }
 
 VORNResult VORNFilePath::RemoveFile() const {
-  std::error_code ignored;
-  const bool removed = DoesFileExist() && fs::remove(ToNative(path_), ignored);
+  // No look first: the system refuses to remove a directory this way.
+  const bool removed = IsUsable(path_) && vorn::os::RemoveFileEntry(path_.str());
   return removed ? VORNResult::Success : VORNResult::Failure;
 }

@@ -44,11 +44,17 @@ VORNString VORNTemporaryDirectory::CreateAndGetPath(const VORNString& name) {
   return vorn::os::MakePrivateDirectory(path.str()) ? path : VORNString();
 }
 
+VORNString VORNTemporaryDirectory::CreateAndGetPathIn(const VORNString& directory,
+                                                      const VORNString& name) {
+  if (directory.empty()) return {};
+  const VORNString path = (VORNFilePath(directory) + name).GetPath();
+  return vorn::os::MakePrivateDirectory(path.str()) ? path : VORNString();
+}
+
 void VORNTemporaryDirectory::Remove(const VORNString& path) {
   if (path.empty()) return;
-  const std::filesystem::path native = vorn::os::ToNativePath(path.str());
   // An empty directory goes in one step; only one that holds something is walked.
-  std::error_code error;
-  if (std::filesystem::remove(native, error) || !error) return;
-  std::filesystem::remove_all(native, error);
+  if (vorn::os::RemoveEmptyDirectory(path.str())) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(vorn::os::ToNativePath(path.str()), ignored);
 }

@@ -22,4 +22,8 @@ std::FILE* OpenFile(const std::string& path, const std::string& mode);
 bool MakePrivateFile(const std::string& path);
 bool MakePrivateDirectory(const std::string& path);
 
+/// Each removes one entry of its kind, and fails for any other kind, without asking first.
+bool RemoveFileEntry(const std::string& path);
+bool RemoveEmptyDirectory(const std::string& path);
+
 }  // namespace vorn::os

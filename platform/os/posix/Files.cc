@@ -25,4 +25,8 @@ bool MakePrivateFile(const std::string& path) {
 
 bool MakePrivateDirectory(const std::string& path) { return mkdir(path.c_str(), S_IRWXU) == 0; }
 
+bool RemoveFileEntry(const std::string& path) { return unlink(path.c_str()) == 0; }
+
+bool RemoveEmptyDirectory(const std::string& path) { return rmdir(path.c_str()) == 0; }
+
 }  // namespace vorn::os

@@ -27,4 +27,10 @@ bool MakePrivateDirectory(const std::string& path) {
   return security.IsValid() && CreateDirectoryW(ToWide(path).c_str(), security.Get());
 }
 
+bool RemoveFileEntry(const std::string& path) { return DeleteFileW(ToWide(path).c_str()); }
+
+bool RemoveEmptyDirectory(const std::string& path) {
+  return RemoveDirectoryW(ToWide(path).c_str());
+}
+
 }  // namespace vorn::os

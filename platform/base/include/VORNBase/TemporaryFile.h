@@ -26,6 +26,9 @@ class VORN_API VORNTemporaryDirectory {
   /// Makes the directory `name`, for its owner only, and answers its path. Empty when it cannot be
   /// made, also because it exists: somebody else may have put it there.
   static VORNString CreateAndGetPath(const VORNString& name);
+  /// As `CreateAndGetPath`, inside `directory`, which that made: the system's temporary directory
+  /// is not looked up again.
+  static VORNString CreateAndGetPathIn(const VORNString& directory, const VORNString& name);
 
   /// Deletes a directory made by `CreateAndGetPath`, with its contents. Ignores an empty path.
   static void Remove(const VORNString& path);
