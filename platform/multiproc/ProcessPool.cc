@@ -167,8 +167,12 @@ bool ProcessPool::AddChild() {
 }
 
 void ProcessPool::Exchange() {
+  // One look at every channel, in place of a read from each child that has sent nothing.
+  std::vector<os::ChildProcess*> processes;
+  for (const Child& child : children_) processes.push_back(child.connection.GetProcess());
+  os::ChildProcess::WaitForAny(processes, Milliseconds(0));
   for (auto child = children_.begin(); child != children_.end();) {
-    if (ExchangeWith(*child)) {
+    if (!child->connection.GetProcess()->HasNews() || ExchangeWith(*child)) {
       ++child;
     } else {
       TakeJobsFromLost(*child);

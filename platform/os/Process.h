@@ -20,9 +20,12 @@ class ChildProcess {
                                              const std::string& argument);
 
   /// Returns when a `Read` or `Write` that could not proceed is worth repeating on one of the
-  /// children, or when the time is up. It may return early.
+  /// children, or when the time is up. It may return early. A time of 0 only looks.
   static void WaitForAny(std::span<ChildProcess* const> children,
                          std::optional<std::chrono::milliseconds> timeout);
+  /// False when the last `WaitForAny` saw that neither `Read` nor `Write` could proceed on this
+  /// child. A system that cannot tell answers true.
+  bool HasNews() const;
 
   /// Kills the child if it still runs, and waits until it is gone.
   ~ChildProcess();

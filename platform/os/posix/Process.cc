@@ -54,6 +54,7 @@ struct ChildProcess::State {
   pid_t pid = 0;
   int channel = -1;
   bool write_is_waiting = false;
+  bool has_news = true;
 };
 
 std::unique_ptr<ChildProcess> ChildProcess::Spawn(const std::string& base_name,
@@ -83,8 +84,14 @@ void ChildProcess::WaitForAny(std::span<ChildProcess* const> children,
     const short events = state.write_is_waiting ? POLLIN | POLLOUT : POLLIN;
     channels.push_back({.fd = state.channel, .events = events, .revents = 0});
   }
-  poll(channels.data(), channels.size(), timeout ? static_cast<int>(timeout->count()) : -1);
+  const bool polled = poll(channels.data(), channels.size(),
+                           timeout ? static_cast<int>(timeout->count()) : -1) >= 0;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    children[i]->state_->has_news = !polled || channels[i].revents != 0;
+  }
 }
+
+bool ChildProcess::HasNews() const { return state_->has_news; }
 
 ChildProcess::ChildProcess(std::unique_ptr<State> state) : state_(std::move(state)) {}
 

@@ -181,6 +181,9 @@ void ChildProcess::WaitForAny(std::span<ChildProcess* const> children,
   WaitForMultipleObjects(static_cast<DWORD>(events.size()), events.data(), FALSE, milliseconds);
 }
 
+// The wait above does not say which child woke it.
+bool ChildProcess::HasNews() const { return true; }
+
 ChildProcess::ChildProcess(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 ChildProcess::~ChildProcess() {
