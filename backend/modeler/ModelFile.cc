@@ -14,6 +14,9 @@ namespace {
 // The file's buffer: a face of a few hundred triangles is moved in one piece, and a large model in
 // few system calls.
 constexpr std::size_t kFileBufferBytes = 64 << 10;
+// A file written in larger pieces is kept by the system in larger pages, which the reader copies
+// and the remover frees in fewer steps.
+constexpr std::size_t kWriteBufferBytes = 1 << 20;
 
 // The fewest bytes that each kind takes in the file: a tag and the size of a name, and for a face
 // the counts of its points and triangles; a body adds the counts of its three lists.
@@ -171,10 +174,10 @@ class FileOutStream {
  public:
   /// Makes the file anew; see `HasFailed`.
   explicit FileOutStream(const VORNFilePath& path)
-      : buffer_(std::make_unique_for_overwrite<char[]>(kFileBufferBytes)),
+      : buffer_(std::make_unique_for_overwrite<char[]>(kWriteBufferBytes)),
         file_(path.OpenFile("w")),
         has_failed_(!file_) {
-    if (file_) std::setvbuf(file_.get(), buffer_.get(), _IOFBF, kFileBufferBytes);
+    if (file_) std::setvbuf(file_.get(), buffer_.get(), _IOFBF, kWriteBufferBytes);
   }
 
   FileOutStream& operator<<(int value) { return Put(&value, sizeof value); }
