@@ -103,6 +103,31 @@ TEST_F(JobTest, SendsItsInputInAFixedOrder) {
             BytesOf(false, false, "", false, "", 0U, "", 1, "", VORNKelPolicy(), 0));
 }
 
+TEST_F(JobTest, MakesItsDirectoryBesideTheOthersAfterTheTemporaryDirectoryMoved) {
+  const ScopedTemporaryDirectory temporary;
+  const VORNKelPolicy policy;
+  Batch batch(Import(two_parts_), &policy);
+  Batch::JobMetaData_t record;
+  ASSERT_TRUE(batch.GetJobs().Next(record));
+  const auto directory_of = [](Job& job) {
+    const Bytes bytes = Written(job, &Job::StreamToChildInputArgs);
+    VORNIPCInStream in(bytes);
+    bool flag = false;
+    unsigned id = 0;
+    int type = 0;
+    VORNString text;
+    in >> flag >> flag >> text >> flag >> text >> id >> text >> type >> text;
+    return VORNFilePath(text).GetDirectory();
+  };
+
+  Job first(nullptr, &batch, record, Type::QMX);
+  const ScopedTemporaryDirectory elsewhere;
+  Job second(nullptr, &batch, record, Type::QMX);
+  EXPECT_TRUE(directory_of(second).DoesDirectoryExist());
+  EXPECT_EQ(directory_of(second).GetDirectory(), directory_of(first).GetDirectory());
+  EXPECT_THAT(elsewhere.List(), testing::IsEmpty());
+}
+
 TEST_F(JobTest, SendsEachOutcomeInAFixedOrder) {
   const VORNKelPartImportResult part;
   const VORNKelVizImportResultImpl scene;

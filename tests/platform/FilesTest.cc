@@ -76,6 +76,18 @@ TEST(TemporaryDirectory, IsNeverOneThatExistsAndGoesWithItsContents) {
   EXPECT_THAT(temporary.List(), IsEmpty());
 }
 
+TEST(TemporaryDirectory, IsMadeInsideAnotherOnlyOnce) {
+  const ScopedTemporaryDirectory temporary;
+  const VORNString outer = VORNTemporaryDirectory::CreateAndGetPath("jobs");
+  const VORNString inner = VORNTemporaryDirectory::CreateAndGetPathIn(outer, "job");
+  EXPECT_EQ(inner, (VORNFilePath(outer) + "job").GetPath());
+  EXPECT_TRUE(VORNFilePath(inner).DoesDirectoryExist());
+  EXPECT_EQ(VORNTemporaryDirectory::CreateAndGetPathIn(outer, "job"), "");
+  EXPECT_EQ(VORNTemporaryDirectory::CreateAndGetPathIn("", "job"), "");
+  VORNTemporaryDirectory::Remove(outer);
+  EXPECT_THAT(temporary.List(), IsEmpty());
+}
+
 TEST(TemporaryFile, IsForItsOwnerOnly) {
   namespace fs = std::filesystem;
   if (fs::path::preferred_separator != '/') GTEST_SKIP() << "Permission bits do not show an ACL.";
