@@ -77,11 +77,19 @@ VORNIPCInStream& operator>>(VORNIPCInStream& in, VORNKelEntityDataImpl& data) {
   data.translated_.Reserve(data.translated_.Size() + static_cast<int>(records.translated.size()));
   data.untranslated_.Reserve(data.untranslated_.Size() +
                              static_cast<int>(records.untranslated.size()));
-  for (const auto& record : records.translated) {
-    Restore(record, data.CreateTopologicalEntityInspector(record.id));
-  }
-  for (const auto& record : records.untranslated) {
-    Restore(record, data.CreateUntranslatedEntityInspector(record.id));
-  }
+  // A large part's lists are far larger than the cache, and each ID's slot lies anywhere in them:
+  // fetching that of a record some way ahead lets the memory work while this one is restored.
+  constexpr std::size_t kAhead = 8;
+  const auto restore_all = [&data](const StreamInspectors& list, auto create,
+                                   const VORNKelTopologicalEntityInspectorHashList& into) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (i + kAhead < list.size()) into.Prefetch(list[i + kAhead].id);
+      Restore(list[i], (data.*create)(list[i].id));
+    }
+  };
+  restore_all(records.translated, &VORNKelEntityDataImpl::CreateTopologicalEntityInspector,
+              data.translated_);
+  restore_all(records.untranslated, &VORNKelEntityDataImpl::CreateUntranslatedEntityInspector,
+              data.untranslated_);
   return in;
 }

@@ -60,11 +60,32 @@ void VORNKelMappingDataImpl::InitializeMappingDataFromRepLinker(VORNDefaultRepLi
   if (!linker) return;
   const std::vector<IdentifiedLink> items = Identify(linker->GetFullMapping(), sort);
   InitializeMappingData(static_cast<int>(items.size()));
+  // The targets' IDs first, so that the pairs can be recorded in one sweep.
+  std::vector<std::pair<const VORNPersistentID*, VORNPersistentID>> pairs;
+  pairs.reserve(items.size());
   for (const IdentifiedLink& item : items) {
     for (const VORNIdentifier& target : item.link->targets) {
       if (target.GetRepresentation() == item.link->source.GetRepresentation()) continue;
-      if (VORNPersistentID id; target.GetPersistentID(id)) AddIdMapping(item.source_id, id);
+      if (VORNPersistentID id; target.GetPersistentID(id)) pairs.emplace_back(&item.source_id, id);
     }
+  }
+  AddIdMappings(
+      pairs.size(), [&pairs](std::size_t i) -> const VORNPersistentID& { return *pairs[i].first; },
+      [&pairs](std::size_t i) -> const VORNPersistentID& { return pairs[i].second; });
+}
+
+template <class SourceAt, class TargetAt>
+void VORNKelMappingDataImpl::AddIdMappings(std::size_t count, const SourceAt& source_at,
+                                           const TargetAt& target_at) {
+  // Both indexes are far larger than the cache for a large part, and a pair's slots lie anywhere
+  // in them: fetching those of a pair some way ahead lets the memory work while this one is added.
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) {
+      new_to_old_.by_target_.Prefetch(target_at(i + kAhead));
+      by_source_.Prefetch(source_at(i + kAhead));
+    }
+    AddIdMapping(source_at(i), target_at(i));
   }
 }
 
@@ -137,6 +158,8 @@ VORNIPCOutStream& operator<<(VORNIPCOutStream& out, const VORNKelMappingDataImpl
 VORNIPCInStream& operator>>(VORNIPCInStream& in, VORNKelMappingDataImpl& mapping) {
   const auto pairs = vornkel::ReadRecord<std::vector<StreamIdMapping>>(in);
   mapping.InitializeMappingData(static_cast<int>(pairs.size()));
-  for (const auto& [target, source] : pairs) mapping.AddIdMapping(source, target);
+  mapping.AddIdMappings(
+      pairs.size(), [&pairs](std::size_t i) -> const VORNPersistentID& { return pairs[i].second; },
+      [&pairs](std::size_t i) -> const VORNPersistentID& { return pairs[i].first; });
   return in;
 }

@@ -34,6 +34,13 @@ class HashIndex {
     }
   }
 
+  /// Starts fetching the slot where a search for `key` begins, and answers nothing. A loop over
+  /// many keys that asks this a few keys ahead finds each slot in the cache when it gets there,
+  /// where an index larger than the cache would otherwise wait on memory for nearly every key.
+  void Prefetch(const Key& key) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[StartOf(Hash()(key))]);
+  }
+
   /// Makes room for `count` items, so that adding up to that many allocates nothing. Throws, and
   /// changes nothing, when it cannot.
   void Reserve(int count) {

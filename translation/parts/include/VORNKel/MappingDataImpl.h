@@ -114,6 +114,12 @@ class VORNKEL_API VORNKelMappingDataImpl : public vornkel::PartStore {
 
  private:
   friend class VORNKelMappingTargetIter;
+  friend VORNKEL_API VORNIPCInStream& operator>>(VORNIPCInStream&, VORNKelMappingDataImpl&);
+
+  /// Records many pairs, each as `AddIdMapping` does; `source_at(i)` and `target_at(i)` are those
+  /// of the pair at `i`.
+  template <class SourceAt, class TargetAt>
+  void AddIdMappings(std::size_t count, const SourceAt& source_at, const TargetAt& target_at);
 
   bool recording_ = false;
   IdMap new_to_old_;

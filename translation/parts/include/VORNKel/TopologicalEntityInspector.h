@@ -91,6 +91,9 @@ class VORNKEL_API VORNKelTopologicalEntityInspectorHashList {
   /// Replaces the contents of `set`, and takes no references.
   void GetInspectorSet(std::unordered_set<VORNKelTopologicalEntityInspectorData*>& set) const;
   int Size() const { return static_cast<int>(inspectors_.size()); }
+  /// Starts fetching what `Add` or `GetInspector` of `id` will look at first; a loop over many
+  /// IDs asks it a few IDs ahead.
+  void Prefetch(const VORNPersistentID& id) const { by_id_.Prefetch(id); }
   void Reserve(int count);
   void Clear();
 
