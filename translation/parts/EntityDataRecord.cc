@@ -1,6 +1,7 @@
 #include <vector>
 
 #include <VORNKel/EntityDataImpl.h>
+#include <VORNKel/HashIndex.h>
 #include <VORNKel/OptionalValue.h>
 
 #include "core/Wire.h"
@@ -79,11 +80,12 @@ VORNIPCInStream& operator>>(VORNIPCInStream& in, VORNKelEntityDataImpl& data) {
                              static_cast<int>(records.untranslated.size()));
   // A large part's lists are far larger than the cache, and each ID's slot lies anywhere in them:
   // fetching that of a record some way ahead lets the memory work while this one is restored.
-  constexpr std::size_t kAhead = 8;
   const auto restore_all = [&data](const StreamInspectors& list, auto create,
                                    const VORNKelTopologicalEntityInspectorHashList& into) {
     for (std::size_t i = 0; i < list.size(); ++i) {
-      if (i + kAhead < list.size()) into.Prefetch(list[i + kAhead].id);
+      if (const std::size_t ahead = i + vornkel::kPrefetchAhead; ahead < list.size()) {
+        into.Prefetch(list[ahead].id);
+      }
       Restore(list[i], (data.*create)(list[i].id));
     }
   };

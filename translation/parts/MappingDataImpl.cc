@@ -79,11 +79,10 @@ void VORNKelMappingDataImpl::AddIdMappings(std::size_t count, const SourceAt& so
                                            const TargetAt& target_at) {
   // Both indexes are far larger than the cache for a large part, and a pair's slots lie anywhere
   // in them: fetching those of a pair some way ahead lets the memory work while this one is added.
-  constexpr std::size_t kAhead = 8;
   for (std::size_t i = 0; i < count; ++i) {
-    if (i + kAhead < count) {
-      new_to_old_.by_target_.Prefetch(target_at(i + kAhead));
-      by_source_.Prefetch(source_at(i + kAhead));
+    if (const std::size_t ahead = i + vornkel::kPrefetchAhead; ahead < count) {
+      new_to_old_.by_target_.Prefetch(target_at(ahead));
+      by_source_.Prefetch(source_at(ahead));
     }
     AddIdMapping(source_at(i), target_at(i));
   }

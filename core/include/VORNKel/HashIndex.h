@@ -8,6 +8,7 @@
 namespace vornkel {
 
 using vorn::kNoPosition;
+using vorn::kPrefetchAhead;
 
 /// The hash of a HashIndex's slots: `DefaultHash`, as the toolkit's tables use it.
 template <class Key>

@@ -10,6 +10,10 @@ namespace vorn {
 /// What a HashIndex answers for a key that it does not have.
 inline constexpr int kNoPosition = -1;
 
+/// How many keys ahead a loop asks a HashIndex to `Prefetch`: far enough for memory to answer
+/// before the loop gets there, near enough that the slot is still in the cache.
+inline constexpr std::size_t kPrefetchAhead = 8;
+
 /// Finds the items of a list by a key of each: what a map from key to position in the list would
 /// answer, kept in one flat array. Each slot holds a key's hash, as `Hash` answers it, beside its
 /// position, so that a search reaches into the list only where the hash matches, and growing never
