@@ -74,6 +74,12 @@ class VORNKelVizPSDataImpl::Linker {
   void IndexRoots() {
     root_index_.Reserve(static_cast<int>(root_pids_.size()));
     for (int i = 0; i < static_cast<int>(root_pids_.size()); ++i) {
+      // The index of a large tree is far larger than the cache: fetching the slot of a root some
+      // way ahead lets the memory work while this one is indexed.
+      if (const std::size_t ahead = i + vornkel::kPrefetchAhead;
+          ahead < root_pids_.size() && root_pids_[ahead]) {
+        root_index_.Prefetch(*root_pids_[ahead]);
+      }
       if (root_pids_[i] && FindRoot(*root_pids_[i]) == vornkel::kNoPosition) {
         root_index_.Add(*root_pids_[i], i);
       }
