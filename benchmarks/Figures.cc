@@ -1,6 +1,7 @@
 #include "benchmarks/Figures.h"
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -90,12 +91,10 @@ class Side {
     runs_ = static_cast<int>(std::clamp(std::min(wanted, allowed), 1.0, double{kMostRuns}));
   }
 
-  /// The mean of this round's measurements.
-  double Measure() const {
-    double seconds = 0;
-    for (int run = 0; run < runs_; ++run) seconds += measure_();
-    return seconds / runs_;
-  }
+  /// How often the side runs in a round.
+  int runs() const { return runs_; }
+
+  double MeasureOnce() const { return measure_(); }
 
  private:
   static constexpr double kLeastSecondsOfASide = 0.1;
@@ -110,6 +109,32 @@ struct Pair {
   double numerator = 0;
   double denominator = 0;
 };
+
+/// The mean seconds of each side over one round, in which the runs of each side sit as evenly
+/// among those of the other as their numbers allow: the run that comes next is the one whose place
+/// in its own side, counted from the middle of each run, is earliest. A side that runs once runs
+/// in the middle of the other's runs. Ties go to the top side, or to the bottom one when
+/// `bottom_first`.
+Pair Round(const Side& top, const Side& bottom, bool bottom_first) {
+  double top_seconds = 0, bottom_seconds = 0;
+  long top_done = 0, bottom_done = 0;
+  while (top_done < top.runs() || bottom_done < bottom.runs()) {
+    // The middle of a side's next run, in units of a round over both sides' runs.
+    const long top_place = (2 * top_done + 1) * bottom.runs();
+    const long bottom_place = (2 * bottom_done + 1) * top.runs();
+    const bool top_next = bottom_done == bottom.runs() ||
+                          (top_done < top.runs() && (top_place < bottom_place ||
+                                                     (top_place == bottom_place && !bottom_first)));
+    if (top_next) {
+      top_seconds += top.MeasureOnce();
+      ++top_done;
+    } else {
+      bottom_seconds += bottom.MeasureOnce();
+      ++bottom_done;
+    }
+  }
+  return {top_seconds / top.runs(), bottom_seconds / bottom.runs()};
+}
 
 /// The median of the ratios of the third of the pairs that the machine disturbed least. A pair is
 /// as disturbed as the more disturbed of its sides, and a side as much as it took longer than the
@@ -150,6 +175,18 @@ double Seconds(const std::function<void()>& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+double ThreadSeconds(const std::function<void()>& work) {
+  const auto now = [] {
+    timespec time{};
+    Check(clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time) == 0, "cannot read the thread's clock");
+    return static_cast<double>(time.tv_sec) + 1e-9 * static_cast<double>(time.tv_nsec);
+  };
+  malloc_trim(0);
+  const double start = now();
+  work();
+  return now() - start;
+}
+
 double BestOf(int runs, const std::function<double()>& measure) {
   double best = std::numeric_limits<double>::infinity();
   for (int i = 0; i < runs; ++i) best = std::min(best, measure());
@@ -165,15 +202,8 @@ double PairedRatio(int rounds, const std::function<double()>& measured,
 
   std::vector<Pair> pairs;
   for (int round = 0; round < rounds; ++round) {
-    Pair& pair = pairs.emplace_back();
-    if (round % 2 == 0) {
-      pair.numerator = top.Measure();
-      pair.denominator = bottom.Measure();
-    } else {
-      pair.denominator = bottom.Measure();
-      pair.numerator = top.Measure();
-    }
-    Check(pair.denominator > 0, "the yardstick took no time");
+    pairs.push_back(Round(top, bottom, round % 2 == 1));
+    Check(pairs.back().denominator > 0, "the yardstick took no time");
   }
   return MedianOfLeastDisturbed(pairs);
 }

@@ -25,15 +25,23 @@ void AddFigure(const std::string& name, Target target, std::function<double()> m
 /// measurement pays for the pages that it touches, whatever ran before it.
 double Seconds(const std::function<void()>& work);
 
+/// As `Seconds`, but the processor time of this thread, with what the system does for it: for work
+/// done in this thread alone that waits for no disk and no other process. On a busy machine a
+/// thread also waits for a core, and the clock on the wall would count that wait as the work's.
+/// Both sides of a ratio must be timed alike.
+double ThreadSeconds(const std::function<void()>& work);
+
 /// The least of a few measurements, which is the one that the machine disturbed least.
 double BestOf(int runs, const std::function<double()>& measure);
 
 /// The ratio of the seconds that `measured` answers to those that `yardstick` answers, both taken
 /// in each of `rounds` rounds, which of them goes first alternating from round to round. A first
 /// round, not counted, leaves each side the heap that the other leaves, and finds how often a short
-/// side must run in a round to be long enough; its measurements are then averaged. The figure is
-/// the median of the ratios of the pairs that the machine disturbed least: a ratio is always that
-/// of the two sides of one round, never the best of one side beside the best of the other.
+/// side must run in a round to be long enough; its runs are then spread among those of the other
+/// side, so that both sides of a round meet the machine as it was over the same stretch of time,
+/// and averaged. The figure is the median of the ratios of the pairs that the machine disturbed
+/// least: a ratio is always that of the two sides of one round, never the best of one side beside
+/// the best of the other.
 double PairedRatio(int rounds, const std::function<double()>& measured,
                    const std::function<double()>& yardstick);
 

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -215,29 +216,32 @@ PeerRound RunPeer(const char* program, int instances) {
   return {build * instances * 1e-6, walk * instances * 1e-6};
 }
 
-/// The seconds of one walk of `tree`, timed alone.
+using Clock = double (*)(const std::function<void()>&);
+
+/// The seconds of one walk of `tree`, timed alone by `clock`.
 template <class Tree>
-double SecondsOfOneWalk(const Tree& tree) {
+double SecondsOfOneWalk(const Tree& tree, Clock clock) {
   long visited = 0;
-  const double seconds = Seconds([&] { visited = Walk(tree); });
+  const double seconds = clock([&] { visited = Walk(tree); });
   Check(visited == TreeSize(kInstances), "the walk missed instances");
   return seconds;
 }
 
 /// The mean of a few walks of `tree`, walked one after another as a program that walks its tree
-/// once a round is measured.
+/// once a round is measured. The peer's clock is the one on the wall, and so is this one.
 template <class Tree>
 double MeanSecondsToWalk(const Tree& tree) {
   double seconds = 0;
-  for (int i = 0; i < kWalks; ++i) seconds += SecondsOfOneWalk(tree);
+  for (int i = 0; i < kWalks; ++i) seconds += SecondsOfOneWalk(tree, Seconds);
   return seconds / kWalks;
 }
 
 /// The least of a few walks of `tree`: where both sides are walked here, each side's least stands
-/// for what its walk costs rather than for what else ran beside it on a busy machine.
+/// for what its walk costs rather than for what else ran beside it on a busy machine, and each is
+/// timed by the processor time of this thread.
 template <class Tree>
 double LeastSecondsToWalk(const Tree& tree) {
-  return BestOf(kWalks, [&] { return SecondsOfOneWalk(tree); });
+  return BestOf(kWalks, [&] { return SecondsOfOneWalk(tree, ThreadSeconds); });
 }
 
 double ImportAgainstPeer(const char* program) {

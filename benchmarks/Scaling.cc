@@ -1,7 +1,9 @@
 // Ten times the work may take at most eleven and a half times the time: a little more than ten,
 // for what a larger working set costs in caches, but nowhere near what a hidden n log n or square
 // step would add. Each row goes from 10,000 items to 100,000, and on to 1,000,000 where that step
-// takes less than a minute in all; a row's figure is the worse of its steps.
+// takes less than a minute in all; a row's figure is the worse of its steps. The work is done in
+// this thread and timed by its processor time, but for exporting, which writes a file, and
+// spooling, whose children do the work: those are timed by the clock on the wall.
 
 #include <algorithm>
 #include <cmath>
@@ -90,7 +92,7 @@ template <class T>
 using Held = VORNUseCountedHolder<T>;
 
 double ImportAssembly(Host& host, const VORNString& path, int count) {
-  return Seconds([&] {
+  return ThreadSeconds([&] {
     VORNKelInputProductStructure product;
     host.Import(path, product);
     Check(product.GetRootInstancesCount() == count, "instances are missing");
@@ -103,8 +105,9 @@ template <Stage stage>
 double BuildAssembly(Host& host, const VORNString& path, int) {
   VORNKelInputProductStructure product;
   modeler::Builder builder(product, host.Import(path, product));
-  const double mirroring = Seconds([&] { builder.Initialize(); });
+  const double mirroring = ThreadSeconds([&] { builder.Initialize(); });
   if (stage == Stage::Mirror) return mirroring;
+  // Writing the file may wait for the system, and the wait is part of the export.
   return Seconds([&] {
     const Held<VORNKelOutputProductStructure> output =
         builder.Finalize(host.policy, VORNKelRep::Mechanical);
@@ -116,7 +119,7 @@ double QueueParts(Host& host, const VORNString& path, int) {
   VORNKelInputProductStructure product;
   host.Import(path, product);
   VORNKelMultiProcessSpooler spooler(product);
-  return Seconds([&] {
+  return ThreadSeconds([&] {
     Check(spooler.InitiateConversion(VORNKelRep::Mechanical) && !spooler.IsComplete(),
           "nothing was queued");
   });
@@ -129,7 +132,7 @@ double SpoolBatch(Host& host, const VORNString& path, int) {
 }
 
 double ResolveLinks(Host& host, const VORNString& path, int count) {
-  return Seconds([&] {
+  return ThreadSeconds([&] {
     VORNKelInputProductStructure product;
     host.Import(path, product);
     const Held<VORNKelVizPSImportResultImpl> result =
@@ -148,7 +151,7 @@ double ResolveLinks(Host& host, const VORNString& path, int count) {
 
 /// Imports a part's scene, sends it through its record, and walks what arrives.
 double ImportAndSendScene(Host& host, const VORNString& path, int count) {
-  return Seconds([&] {
+  return ThreadSeconds([&] {
     VORNKelInputProductStructure product;
     host.Import(path, product);
     VORNKelPartDocument part = product.GetUniqueReference(0).GetDocument();
@@ -168,7 +171,7 @@ double ImportAndSendScene(Host& host, const VORNString& path, int count) {
 /// Imports a lone part and sends it through its record; `count_items` looks at what arrives.
 template <int (*count_items)(const VORNKelPartImportResult&)>
 double ImportAndSendPart(Host& host, const VORNString& path, int count) {
-  return Seconds([&] {
+  return ThreadSeconds([&] {
     VORNKelInputProductStructure product;
     host.Import(path, product);
     VORNIPCOutStream out;
@@ -210,7 +213,7 @@ double ReadPattern(Host& host, const VORNString& path, int count) {
   VORNIPCOutStream out;
   out << *host.ImportPart(product.GetUniqueReference(0));
   VORNKelPartImportResult received;
-  const double seconds = Seconds([&] {
+  const double seconds = ThreadSeconds([&] {
     VORNIPCInStream in(out.GetBytes());
     in >> received;
   });
@@ -225,7 +228,7 @@ double ReadPattern(Host& host, const VORNString& path, int count) {
 }
 
 double ImportAssemblyPMI(Host& host, const VORNString& path, int count) {
-  return Seconds([&] {
+  return ThreadSeconds([&] {
     VORNKelInputProductStructure product;
     host.Import(path, product);
     host.ImportPart(product.GetUniqueReference(0));

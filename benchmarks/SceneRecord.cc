@@ -119,7 +119,7 @@ struct Scene {
 /// On every side, what was made is freed outside the measurement.
 double RecordRound(Scene& scene) {
   VORNKelVizImportResultImpl received;
-  return Seconds([&] {
+  return ThreadSeconds([&] {
     scene.out.Clear();
     scene.out << scene.record;
     VORNIPCInStream in(scene.out.GetBytes());
@@ -129,7 +129,7 @@ double RecordRound(Scene& scene) {
 
 double CopiesRound(Scene& scene) {
   std::vector<std::byte> first = Touched(scene.bytes.size()), second = Touched(scene.bytes.size());
-  return Seconds([&] {
+  return ThreadSeconds([&] {
     std::memcpy(first.data(), scene.bytes.data(), first.size());
     std::memcpy(second.data(), first.data(), second.size());
     benchmark::DoNotOptimize(second.data());
@@ -138,7 +138,7 @@ double CopiesRound(Scene& scene) {
 
 double CerealRound(Scene& scene) {
   std::vector<PlainFace> received;
-  const double seconds = Seconds([&] {
+  const double seconds = ThreadSeconds([&] {
     FixedBuffer buffer(scene.archive);
     std::ostream out(&buffer);
     cereal::BinaryOutputArchive{out}(scene.plain);
