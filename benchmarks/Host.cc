@@ -29,10 +29,19 @@ std::string Repeat(int count, std::string_view item) {
 
 namespace {
 
-/// Hosts may live side by side, as one that a figure keeps for its whole run beside another's.
-std::string UniqueDirectoryName() {
+/// A directory of its own for each host: hosts may live side by side, as one that a figure keeps
+/// for its whole run beside another's. A run that was stopped leaves its directories behind, and a
+/// later process may be given its number: a name that is taken is passed over.
+VORNString MakeUniqueDirectory() {
+  constexpr int kTries = 100;
   static int hosts = 0;
-  return "VORNKelBench_" + std::to_string(getpid()) + "_" + std::to_string(++hosts);
+  for (int tries = 0; tries < kTries; ++tries) {
+    const std::string name =
+        "VORNKelBench_" + std::to_string(getpid()) + "_" + std::to_string(++hosts);
+    VORNString path = VORNTemporaryDirectory::CreateAndGetPath(name);
+    if (!path.empty()) return path;
+  }
+  return {};
 }
 
 }  // namespace
@@ -40,7 +49,7 @@ std::string UniqueDirectoryName() {
 Host::Host()
     : system_(VORNSystemType::QMX,
               [](const VORNResult& failure) { throw VORNException(failure.GetMessage()); }),
-      directory_(VORNTemporaryDirectory::CreateAndGetPath(UniqueDirectoryName())) {
+      directory_(MakeUniqueDirectory()) {
   Check(!directory_.empty(), "cannot make a temporary directory");
 }
 
