@@ -1,6 +1,7 @@
 #include "backend/format/AssemblyTree.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include <VORNAssemblyRep/AssemblyExporter.h>
+#include <VORNBase/HashIndex.h>
 #include <VORNBase/Messages.h>
 
 #include "backend/format/TextMap.h"
@@ -41,6 +43,73 @@ namespace {
 using Types = VORNAssemblyExporter;
 
 constexpr char kPartEntityType[] = "PartEntity";
+
+/// The position of the first of `count` ids that repeats one before it, or `count` when none does;
+/// `id_at` answers the id at a position. One index of all the ids would be probed at random, and
+/// miss the caches on nearly every probe once it outgrows them. So the ids are first sorted by the
+/// high bits of their hashes into groups of a few thousand, each in the order of the ids, and then
+/// each group is indexed alone, in room that stays in the cache: an id can only repeat one of its
+/// own group, and the first repeat of a group is the earliest there. Ids are read again only
+/// where two hashes match.
+template <class IdAt>
+std::size_t FirstRepeated(std::size_t count, const IdAt& id_at) {
+  // An id in the index, and the hash that placed it.
+  struct Key {
+    std::uint32_t hash;
+    int position;
+    const IdAt* id_at;
+
+    bool operator==(const Key& other) const {
+      return (*id_at)(position) == (*other.id_at)(other.position);
+    }
+  };
+  struct HashOfKey {
+    std::uint32_t operator()(const Key& key) const { return key.hash; }
+  };
+
+  constexpr std::size_t kGroupSize = 4096;
+  int bits = 0;
+  while (bits < 16 && (count >> bits) > kGroupSize) ++bits;
+  const auto group_of = [bits](std::uint32_t hash) {
+    return bits == 0 ? 0 : static_cast<std::size_t>(hash >> (32 - bits));
+  };
+
+  std::vector<std::uint32_t> hashes(count);
+  std::vector<std::size_t> starts(std::size_t{1} << bits);
+  for (std::size_t i = 0; i < count; ++i) {
+    hashes[i] = static_cast<std::uint32_t>(std::hash<std::string_view>()(id_at(i)));
+    ++starts[group_of(hashes[i])];
+  }
+  std::size_t largest = 0;
+  for (std::size_t group = 0, end = 0; group < starts.size(); ++group) {
+    largest = std::max(largest, starts[group]);
+    starts[group] = end += starts[group];
+  }
+  // Filled from the back of each group, so that each is in the order of the ids, and each group
+  // starts where the one before it ends.
+  std::vector<std::pair<std::uint32_t, int>> grouped(count);  // Hashes and positions.
+  for (std::size_t i = count; i-- > 0;) {
+    grouped[--starts[group_of(hashes[i])]] = {hashes[i], static_cast<int>(i)};
+  }
+
+  const auto key_at = [&](int position) { return Key{0, position, &id_at}; };
+  vorn::HashIndex<Key, HashOfKey> seen;
+  seen.Reserve(static_cast<int>(largest));
+  std::size_t repeated = count;
+  for (std::size_t group = 0; group < starts.size(); ++group) {
+    const std::size_t end = group + 1 < starts.size() ? starts[group + 1] : count;
+    seen.Clear();
+    for (std::size_t g = starts[group]; g < end; ++g) {
+      const Key key{grouped[g].first, grouped[g].second, &id_at};
+      if (seen.Find(key, key_at) != vorn::kNoPosition) {
+        repeated = std::min(repeated, static_cast<std::size_t>(key.position));
+        break;
+      }
+      seen.Add(key, key.position);
+    }
+  }
+  return repeated;
+}
 
 class TreeReader {
  public:
@@ -225,14 +294,13 @@ class TreeReader {
     CheckInstanceIds(list, *assembly.definition, first);
   }
 
-  // The first instance that repeats an id, as a reading in order meets it, is found in one pass.
+  // The first instance that repeats an id, as a reading in order meets it.
   static void CheckInstanceIds(Json list, const Definition& assembly, std::size_t first) {
-    TextMap<bool, std::string_view> seen;
-    seen.Reserve(assembly.instances.size() - first);
-    for (std::size_t i = first; i < assembly.instances.size(); ++i) {
-      if (!seen.Emplace(assembly.instances[i]->id.str(), true).second) {
-        FailUsedTwice(list.Elements()[i - first]["id"]);
-      }
+    const std::size_t repeated =
+        FirstRepeated(assembly.instances.size() - first,
+                      [&](std::size_t i) { return assembly.instances[first + i]->id.str(); });
+    if (repeated != assembly.instances.size() - first) {
+      FailUsedTwice(list.Elements()[repeated]["id"]);
     }
   }
 

@@ -140,6 +140,36 @@ TEST_F(FormatTest, AFaultNamesTheFileAndThePlace) {
   EXPECT_TRUE(Load(directory_.PathOf("none.vkel")).GetMessage().str().ends_with("no such file"));
 }
 
+// Many instances are checked in groups by hash, so the first repeat in the file must win over the
+// repeats that other groups find first.
+TEST_F(FormatTest, AmongManyInstancesTheFirstRepeatedIdIsTheOneNamed) {
+  constexpr int kCount = 20'000;
+  const auto with_repeats = [&](const std::vector<std::pair<int, int>>& repeats) {
+    std::vector<std::string> ids;
+    for (int i = 0; i < kCount; ++i) ids.push_back("i" + std::to_string(i));
+    for (const auto& [at, of] : repeats) ids[at] = ids[of];
+    std::string instances;
+    for (const std::string& id : ids) {
+      if (!instances.empty()) instances += ',';
+      instances += R"({"id": ")" + id + R"(", "definition": "p"})";
+    }
+    return File(R"("definitions": [{"id": "p", "part": {}}], "instances": [)" + instances + "]");
+  };
+
+  EXPECT_EQ(Load(directory_.Write("many.vkel", with_repeats({}))), VORNResult::Success);
+  // From instance 12,000 on, each repeats one far before it; which is first moves from case to
+  // case.
+  for (int first_of = 1; first_of <= 8; ++first_of) {
+    std::vector<std::pair<int, int>> repeats;
+    for (int at = 12'000; at < kCount; ++at) repeats.emplace_back(at, at - 12'000 + first_of);
+    const std::string message =
+        Load(directory_.Write("repeats.vkel", with_repeats(repeats))).GetMessage().str();
+    const std::string expected =
+        "at /instances/12000/id: \"i" + std::to_string(first_of) + "\" is used twice";
+    EXPECT_NE(message.find(expected), std::string::npos) << message;
+  }
+}
+
 TEST_F(FormatTest, BodiesHaveEntitiesWithIdsAndAttributes) {
   Open(R"("bodies": [{"id": "b", "faces": [{"id": "f1"}, {"id": "f2", "alpha": 0.5}],
           "edges": [{"id": "e", "lineType": "dotted", "hidden": true, "persistentNames": ["x", "y"]}],
