@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <VORNBase/String.h>
+#include <VORNBase/TableMemory.h>
 
 namespace vornkel::format {
 
@@ -77,14 +78,16 @@ class TextMap {
 
   // The new table is made before any entry moves, so a failure to allocate changes nothing.
   void Rehash(std::size_t slot_count) {
-    std::vector<Slot> old(slot_count);
+    Slots old(slot_count);
     old.swap(slots_);
     for (Slot& slot : old) {
       if (slot.used) slots_[Probe(View(slot.key), slot.hash)] = std::move(slot);
     }
   }
 
-  std::vector<Slot> slots_;
+  using Slots = std::vector<Slot, vorn::TableAllocator<Slot>>;
+
+  Slots slots_;
   std::size_t size_ = 0;
 };
 

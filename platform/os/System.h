@@ -29,6 +29,10 @@ void TrimMemory(void* begin, std::size_t size);
 /// may have handed out the trimmed addresses again, so they are never named twice.
 void UnmapMemory(void* begin, std::size_t size);
 
+/// Asks that the large pages wholly inside these bytes be backed by large pages; only a hint, and
+/// nothing where the system gives them only to those allowed to lock memory.
+void AdviseLargePages(void* begin, std::size_t size);
+
 /// The file name of the library with this base name: "libVORNKel.so", "VORNKel.dll".
 std::string LibraryFileName(const std::string& base_name);
 /// The base name of the library in a file of that name; nothing when it is no library's name.

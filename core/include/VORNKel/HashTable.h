@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include <VORNBase/TableMemory.h>
 #include <VORNKel/Export.h>
 #include <VORNKel/Hash.h>
 
@@ -45,7 +46,7 @@ VORNKEL_API std::vector<int> HashSlotOrder(const std::vector<unsigned>& hashes);
 template <class Key, class Entry>
 class HashTable : private HashSlotRules {
  protected:
-  using Slots = std::vector<std::optional<Entry>>;
+  using Slots = std::vector<std::optional<Entry>, vorn::TableAllocator<std::optional<Entry>>>;
 
  public:
   using HashFunction = unsigned (*)(const Key&);

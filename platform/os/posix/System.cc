@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -64,6 +65,14 @@ void* MapMemory(std::size_t size) {
 }
 
 void TrimMemory(void* begin, std::size_t size) { munmap(begin, size); }
+
+void AdviseLargePages(void* begin, std::size_t size) {
+  constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+  const auto start = reinterpret_cast<std::uintptr_t>(begin);
+  const std::uintptr_t first = (start + kLargePage - 1) & ~(kLargePage - 1);
+  const std::uintptr_t end = (start + size) & ~(kLargePage - 1);
+  if (first < end) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+}
 
 void UnmapMemory(void* begin, std::size_t size) {
   if (size > 0) munmap(begin, size);

@@ -71,6 +71,8 @@ void* MapMemory(std::size_t size) {
 void TrimMemory(void* begin, std::size_t size) { VirtualFree(begin, size, MEM_DECOMMIT); }
 void UnmapMemory(void* begin, std::size_t) { VirtualFree(begin, 0, MEM_RELEASE); }
 
+void AdviseLargePages(void*, std::size_t) {}
+
 std::string NewUuid() {
   UUID uuid;
   RPC_STATUS status = UuidCreate(&uuid);

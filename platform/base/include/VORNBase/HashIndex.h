@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <VORNBase/TableMemory.h>
+
 namespace vorn {
 
 /// What a HashIndex answers for a key that it does not have.
@@ -51,7 +53,7 @@ class HashIndex {
     if (count < 0 || static_cast<std::size_t>(count) <= MaxCount(slots_.size())) return;
     std::size_t slot_count = kFirstSlotCount;
     while (MaxCount(slot_count) < static_cast<std::size_t>(count)) slot_count *= 2;
-    std::vector<Slot> slots(slot_count);
+    Slots slots(slot_count);
     slots.swap(slots_);
     for (const Slot& slot : slots) {
       if (slot.position != kNoPosition) Place(slot);
@@ -117,7 +119,9 @@ class HashIndex {
     slots_[i] = entry;
   }
 
-  std::vector<Slot> slots_;  // A power of two of them, or none.
+  using Slots = std::vector<Slot, TableAllocator<Slot>>;
+
+  Slots slots_;  // A power of two of them, or none.
   int count_ = 0;
 };
 
