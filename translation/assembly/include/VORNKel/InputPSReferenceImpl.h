@@ -136,11 +136,13 @@ class VORNKEL_API VORNKelInputPSReferenceImpl : public VORNUseCounted, public vo
   VORNKelInputProductStructureImpl* structure() const { return source_.structure(); }
 
   vornkel::SourceLink source_;
+  // What the source says of the definition, which does not change; asked on first need. A walk
+  // reads them on every reference that it reaches, with the link above, and they share its first
+  // lines of memory.
+  mutable std::optional<int> components_count_;
+  mutable std::optional<bool> is_sub_assembly_;
   std::optional<VORNIdentifier> definition_;
   unsigned unique_id_ = 0;
-  // What the source says of the definition, which does not change; asked on first need.
-  mutable std::optional<bool> is_sub_assembly_;
-  mutable std::optional<int> components_count_;
   // What each instance places, once it is known: references of the structure, which outlive the
   // links to it. Used only while those hold.
   mutable std::vector<VORNKelInputPSReferenceImpl*> placed_;
