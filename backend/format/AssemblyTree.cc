@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <optional>
@@ -34,8 +35,9 @@ CompactPlacement::CompactPlacement(const Placement& placement) {
 }
 
 void CompactPlacement::CopyTo(double* values) const {
-  std::ranges::copy(rotation_ ? *rotation_ : kNoRotation, values);
-  std::ranges::copy(translation_, values + 9);
+  // Copies of a known size, which the compiler writes out in place of calls.
+  std::memcpy(values, (rotation_ ? *rotation_ : kNoRotation).data(), sizeof kNoRotation);
+  std::memcpy(values + kNoRotation.size(), translation_.data(), sizeof translation_);
 }
 
 namespace {

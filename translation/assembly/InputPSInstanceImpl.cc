@@ -89,7 +89,7 @@ VORNKelInputPSInstance VORNKelInputPSInstanceImpl::MakePSInstance(
 
 VORNString VORNKelInputPSInstanceImpl::GetInstanceName() const {
   VORNString name;
-  if (Validate()) exporter()->GetInstanceName(*component_, name);
+  if (VORNAssemblyExporter* source = Validate()) source->GetInstanceName(*component_, name);
   return name;
 }
 
@@ -137,13 +137,14 @@ bool VORNKelInputPSInstanceImpl::GetSuppressed(bool& suppressed) const {
 void VORNKelInputPSInstanceImpl::GetInstancePositionMatrix(double rotation[3][3],
                                                            double translation[3]) const {
   vornkel::SetIdentity(rotation, translation);
-  if (!Validate()) return;
+  VORNAssemblyExporter* source = Validate();
+  if (!source) return;
 
-  const vornkel::SourceTransform transform = vornkel::ReadTransform(*exporter(), *component_);
+  const vornkel::SourceTransform transform = vornkel::ReadTransform(*source, *component_);
   if (transform.found) {
-    const VORNUnit unit =
-        structure() ? structure()->GetModelerUnits() : vornkel::NativeModelerUnit();
-    vornkel::CopyPlacement(transform, *exporter(), unit, rotation, translation);
+    const VORNKelInputProductStructureImpl* owner = structure();
+    const VORNUnit unit = owner ? owner->GetModelerUnits() : vornkel::NativeModelerUnit();
+    vornkel::CopyPlacement(transform, *source, unit, rotation, translation);
   }
   WarnUnlessRigid(transform);
 }
@@ -188,9 +189,11 @@ bool VORNKelInputPSInstanceImpl::FindExistingInstanceFor(const VORNIdentifier& c
   });
 }
 
-bool VORNKelInputPSInstanceImpl::Validate() const {
-  const bool readable = exporter() && component_;
-  if (!readable || !structure()) vornkel::Report(VORNResult::NotInitialized);
+VORNAssemblyExporter* VORNKelInputPSInstanceImpl::Validate() const {
+  // One look at the link: each costs a test of the structure's life.
+  const vornkel::SourceLink::Ends ends = source_.GetEnds();
+  VORNAssemblyExporter* readable = component_ ? ends.exporter : nullptr;
+  if (!readable || !ends.structure) vornkel::Report(VORNResult::NotInitialized);
   return readable;
 }
 

@@ -153,9 +153,11 @@ VORNKelInputPSInstance VORNKelInputPSReferenceImpl::GetInstance(int index) const
   const bool is_placed = index >= 0 && index < count;
   if (!is_placed) Report(VORNResult::NotInitialized);
 
+  const vornkel::SourceLink::Ends ends = source_.GetEnds();
   VORNIdentifier component;
-  if (exporter() && definition_) exporter()->GetComponent(*definition_, index, component);
-  auto instance = VORNMakeHolder<VORNKelInputPSInstanceImpl>(exporter(), component, structure());
+  if (ends.exporter && definition_) ends.exporter->GetComponent(*definition_, index, component);
+  auto instance =
+      VORNMakeHolder<VORNKelInputPSInstanceImpl>(ends.exporter, component, ends.structure);
   if (is_placed) {
     instance->placed_ = GetPlaced(index);
     // A walk reads what is placed next, and that is seldom in the cache yet.

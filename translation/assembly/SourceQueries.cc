@@ -1,6 +1,7 @@
 #include "translation/assembly/SourceQueries.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -126,8 +127,9 @@ void CopyPlacement(const SourceTransform& transform, const VORNAssemblyExporter&
   if (const VORNDocument* document = exporter.GetDocument()) document->GetUnit(source_unit);
   const double factor = ScalingFactor(source_unit, unit);
 
+  // Copies of a known size, which the compiler writes out in place of calls.
+  std::memcpy(rotation, transform.values.data(), sizeof(double[3][3]));
   for (int row = 0; row < 3; ++row) {
-    std::copy_n(&transform.values[3 * row], 3, rotation[row]);
     translation[row] = transform.values[kTranslationOffset + row] * factor;
   }
 }

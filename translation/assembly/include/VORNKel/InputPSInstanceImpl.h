@@ -62,8 +62,8 @@ class VORNKEL_API VORNKelInputPSInstanceImpl : public VORNUseCounted {
  private:
   friend class VORNKelInputPSReferenceImpl;  // Knows the reference of the instances that it makes.
 
-  /// Reports what is missing, and answers whether the source can be read all the same.
-  bool Validate() const;
+  /// Reports what is missing, and answers the exporter when the source can be read all the same.
+  VORNAssemblyExporter* Validate() const;
   vornkel::SourceColor GetColor() const;
   VORNAssemblyExporter* exporter() const { return source_.exporter(); }
   VORNKelInputProductStructureImpl* structure() const { return source_.structure(); }

@@ -15,9 +15,19 @@ class SourceLink {
   /// Either may be null. Without a structure, the exporter must outlive the link.
   SourceLink(VORNAssemblyExporter* exporter, VORNKelInputProductStructureImpl* structure);
 
+  /// Both ends, for the price of one look at the structure.
+  struct Ends {
+    VORNAssemblyExporter* exporter;
+    VORNKelInputProductStructureImpl* structure;
+  };
+
   bool IsCut() const { return has_structure_ && !structure_; }
   VORNAssemblyExporter* exporter() const { return IsCut() ? nullptr : exporter_; }
   VORNKelInputProductStructureImpl* structure() const { return structure_.get(); }
+  Ends GetEnds() const {
+    VORNKelInputProductStructureImpl* structure = structure_.get();
+    return {has_structure_ && !structure ? nullptr : exporter_, structure};
+  }
 
  private:
   VORNAssemblyExporter* exporter_ = nullptr;
