@@ -165,17 +165,19 @@ bool VORNKelInputPSInstanceImpl::GetMiscData(VORNKelPSInstanceMiscDataImpl& misc
 }
 
 VORNKelInputPSReferenceImpl* VORNKelInputPSInstanceImpl::GetReference() const {
-  if (reference_ || !exporter() || !component_ || !structure()) return reference_.get();
+  if (reference_) return reference_.get();
+  const auto [source, owner] = source_.GetEnds();
+  if (!source || !component_ || !owner) return nullptr;
   if (placed_) {
     reference_ = placed_;
     return placed_;
   }
 
   VORNIdentifier definition;
-  exporter()->GetDefinition(*component_, definition);
-  reference_ = structure()->FindExistingReferenceFor(definition);
+  source->GetDefinition(*component_, definition);
+  reference_ = owner->FindExistingReferenceFor(definition);
   if (!reference_) {
-    reference_ = VORNMakeHolder<VORNKelInputPSReferenceImpl>(exporter(), definition, structure());
+    reference_ = VORNMakeHolder<VORNKelInputPSReferenceImpl>(source, definition, owner);
   }
   return reference_.get();
 }

@@ -159,7 +159,10 @@ VORNKelInputPSInstance VORNKelInputPSReferenceImpl::GetInstance(int index) const
   auto instance =
       VORNMakeHolder<VORNKelInputPSInstanceImpl>(ends.exporter, component, ends.structure);
   if (is_placed) {
-    instance->placed_ = GetPlaced(index);
+    // From the second walk on, what the instance places is known already.
+    VORNKelInputPSReferenceImpl* known =
+        static_cast<std::size_t>(index) < placed_.size() ? placed_[index] : nullptr;
+    instance->placed_ = known ? known : GetPlaced(index);
     // A walk reads what is placed next, and that is seldom in the cache yet.
     __builtin_prefetch(instance->placed_);
     __builtin_prefetch(reinterpret_cast<const char*>(instance->placed_) + 64);
