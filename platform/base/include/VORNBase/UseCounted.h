@@ -18,7 +18,9 @@ class VORN_API VORNUseCounted {
   void AddRef() const noexcept { ++count_; }
   /// Gives up one reference, and deletes the object when none is left (or none was taken).
   void Release() const noexcept {
-    if (DropRef() <= 0) delete this;
+    // A count of one is the caller's own reference: nobody else holds the object, so nobody can
+    // take another reference to it, and the shared update can be skipped.
+    if (count_.load(std::memory_order_acquire) <= 1 || DropRef() <= 0) delete this;
   }
   int GetUseCount() const noexcept { return count_; }
 
@@ -27,6 +29,19 @@ class VORN_API VORNUseCounted {
   int DropRef() const noexcept { return --count_; }
 
  private:
+  template <class T>
+  friend class VORNUseCountedHolder;
+
+  /// Takes a reference to an object that only its maker can see yet: the first one is a plain
+  /// store.
+  void AddFirstRef() const noexcept {
+    if (count_.load(std::memory_order_relaxed) == 0) {
+      count_.store(1, std::memory_order_relaxed);
+    } else {
+      AddRef();
+    }
+  }
+
   mutable std::atomic<int> count_ = 0;
 };
 
@@ -48,6 +63,14 @@ class VORNUseCountedHolder {
   VORNUseCountedHolder() = default;
   VORNUseCountedHolder(std::nullptr_t) {}
   VORNUseCountedHolder(T* object) : VORNUseCountedHolder(object, object) {}
+  /// Holds an object that was just made, which no other thread can see yet.
+  static VORNUseCountedHolder Adopt(T* object) {
+    VORNUseCountedHolder holder;
+    holder.object_ = object;
+    holder.counted_ = object;
+    if (object) holder.counted_->AddFirstRef();
+    return holder;
+  }
   template <class U>
   requires std::convertible_to<U*, T*> VORNUseCountedHolder(const VORNUseCountedHolder<U>& other)
       : VORNUseCountedHolder(other.get()) {}
@@ -96,5 +119,5 @@ using VORNReferenceHandle = VORNUseCountedHolder<T>;
 /// A new counted object in its first holder.
 template <class T, class... Args>
 VORNUseCountedHolder<T> VORNMakeHolder(Args&&... args) {
-  return new T(std::forward<Args>(args)...);
+  return VORNUseCountedHolder<T>::Adopt(new T(std::forward<Args>(args)...));
 }
