@@ -54,12 +54,13 @@ TEST(Result, OneBadItemIsAPartialFailureUntilAStepFails) {
   EXPECT_TRUE(result.IsDeterminedFailure());
 }
 
+struct Probe : VORNUseCounted {
+  explicit Probe(int& deaths) : deaths(&deaths) {}
+  ~Probe() override { ++*deaths; }
+  int* deaths;
+};
+
 TEST(UseCounted, DiesWithItsLastHolderAndCopiesStartUnheld) {
-  struct Probe : VORNUseCounted {
-    explicit Probe(int& deaths) : deaths(&deaths) {}
-    ~Probe() override { ++*deaths; }
-    int* deaths;
-  };
   int deaths = 0;
   auto first = VORNMakeHolder<Probe>(deaths);
   VORNUseCountedHolder<VORNUseCounted> second = first;
@@ -69,6 +70,19 @@ TEST(UseCounted, DiesWithItsLastHolderAndCopiesStartUnheld) {
   first = nullptr;
   EXPECT_EQ(deaths, 0);
   second = nullptr;
+  EXPECT_EQ(deaths, 1);
+}
+
+TEST(UseCounted, AnAdoptedObjectThatIsHeldAlreadyCountsBothHolders) {
+  int deaths = 0;
+  auto made = VORNMakeHolder<Probe>(deaths);
+  EXPECT_EQ(made->GetUseCount(), 1);
+  auto adopted = VORNUseCountedHolder<Probe>::Adopt(made.get());
+  EXPECT_EQ(made->GetUseCount(), 2);
+
+  made = nullptr;
+  EXPECT_EQ(deaths, 0);
+  adopted = nullptr;
   EXPECT_EQ(deaths, 1);
 }
 
