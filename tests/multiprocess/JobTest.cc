@@ -27,6 +27,18 @@ Bytes Written(Job& job, void (Job::*write)(VORNIPCOutStream&)) {
   return {out.GetBytes().begin(), out.GetBytes().end()};
 }
 
+/// The output file that the job sends its child, the ninth of its input fields.
+VORNFilePath OutputFileOf(Job& job) {
+  const Bytes bytes = Written(job, &Job::StreamToChildInputArgs);
+  VORNIPCInStream in(bytes);
+  bool flag = false;
+  unsigned id = 0;
+  int type = 0;
+  VORNString text;
+  in >> flag >> flag >> text >> flag >> text >> id >> text >> type >> text;
+  return VORNFilePath(text);
+}
+
 void Read(Job& job, void (Job::*read)(VORNIPCInStream&), const Bytes& bytes) {
   VORNIPCInStream in(bytes);
   (job.*read)(in);
@@ -72,17 +84,7 @@ TEST_F(JobTest, SendsItsInputInAFixedOrder) {
   EXPECT_THAT(directory, testing::StartsWith("MPJobs_" + pid + "_"));
   Job next(nullptr, &batch, record, Type::Parasolid);
   EXPECT_THAT(temporary.List(), testing::SizeIs(1));
-  const auto output_of = [&](Job& each) {
-    const Bytes bytes = Written(each, &Job::StreamToChildInputArgs);
-    VORNIPCInStream in(bytes);
-    bool flag = false;
-    unsigned id = 0;
-    int type = 0;
-    VORNString text;
-    in >> flag >> flag >> text >> flag >> text >> id >> text >> type >> text;
-    return VORNFilePath(text);
-  };
-  const VORNFilePath output = output_of(job);
+  const VORNFilePath output = OutputFileOf(job);
   EXPECT_EQ(output.GetName(), "TemporaryOutputFile");
   const std::string name = output.GetDirectory().GetName().str();
   EXPECT_EQ(output.GetPath(),
@@ -90,7 +92,7 @@ TEST_F(JobTest, SendsItsInputInAFixedOrder) {
   EXPECT_TRUE(output.GetDirectory().DoesDirectoryExist());
   ASSERT_THAT(name, testing::StartsWith("MPJob_" + pid + "_"));
   const unsigned number = std::stoul(name.substr(name.rfind('_') + 1));
-  EXPECT_EQ(output_of(next).GetDirectory().GetName(),
+  EXPECT_EQ(OutputFileOf(next).GetDirectory().GetName(),
             "MPJob_" + pid + "_" + std::to_string(number + 1));
   EXPECT_EQ(Written(job, &Job::StreamToChildInputArgs),
             BytesOf(false, true, job.GetInputPathName(), true, "b", 2U, "vkel", 3, output.GetPath(),
@@ -109,16 +111,7 @@ TEST_F(JobTest, MakesItsDirectoryBesideTheOthersAfterTheTemporaryDirectoryMoved)
   Batch batch(Import(two_parts_), &policy);
   Batch::JobMetaData_t record;
   ASSERT_TRUE(batch.GetJobs().Next(record));
-  const auto directory_of = [](Job& job) {
-    const Bytes bytes = Written(job, &Job::StreamToChildInputArgs);
-    VORNIPCInStream in(bytes);
-    bool flag = false;
-    unsigned id = 0;
-    int type = 0;
-    VORNString text;
-    in >> flag >> flag >> text >> flag >> text >> id >> text >> type >> text;
-    return VORNFilePath(text).GetDirectory();
-  };
+  const auto directory_of = [](Job& job) { return OutputFileOf(job).GetDirectory(); };
 
   Job first(nullptr, &batch, record, Type::QMX);
   const ScopedTemporaryDirectory elsewhere;
