@@ -35,13 +35,14 @@ double ThreadSeconds(const std::function<void()>& work);
 double BestOf(int runs, const std::function<double()>& measure);
 
 /// The ratio of the seconds that `measured` answers to those that `yardstick` answers, both taken
-/// in each of `rounds` rounds, which of them goes first alternating from round to round. A first
-/// round, not counted, leaves each side the heap that the other leaves, and finds how often a short
-/// side must run in a round to be long enough; its runs are then spread among those of the other
-/// side, so that both sides of a round meet the machine as it was over the same stretch of time,
-/// and averaged. The figure is the median of the ratios of the pairs that the machine disturbed
-/// least: a ratio is always that of the two sides of one round, never the best of one side beside
-/// the best of the other.
+/// in each of `rounds` rounds. A first round, not counted, leaves each side the heap that the other
+/// leaves, and finds how often a short side must run in a round to be long enough; its runs are
+/// then spread among those of the other side, so that both sides of a round meet the machine as it
+/// was over the same stretch of time, and averaged. The side that runs more often starts and ends
+/// each round; where both run as often, which of them goes first alternates from round to round.
+/// The figure is the median of the ratios of the pairs that the machine disturbed least: a ratio is
+/// always that of the two sides of one round, never the best of one side beside the best of the
+/// other.
 double PairedRatio(int rounds, const std::function<double()>& measured,
                    const std::function<double()>& yardstick);
 
