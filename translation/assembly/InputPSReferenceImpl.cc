@@ -164,8 +164,10 @@ VORNKelInputPSInstance VORNKelInputPSReferenceImpl::GetInstance(int index) const
         static_cast<std::size_t>(index) < placed_.size() ? placed_[index] : nullptr;
     instance->placed_ = known ? known : GetPlaced(index);
     // A walk reads what is placed next, and that is seldom in the cache yet.
-    __builtin_prefetch(instance->placed_);
-    __builtin_prefetch(reinterpret_cast<const char*>(instance->placed_) + 64);
+    if (const auto* placed = reinterpret_cast<const char*>(instance->placed_)) {
+      __builtin_prefetch(placed);
+      __builtin_prefetch(placed + 64);
+    }
   }
   return VORNKelInputPSInstanceImpl::MakePSInstance(std::move(instance));
 }
