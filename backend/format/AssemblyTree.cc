@@ -137,7 +137,26 @@ class TreeReader {
     Definition* definition;
     Model model;
   };
-  using DefinitionsById = TextMap<const Definition*>;
+  // A file's definitions in the order that it lists them, found by their ids there. Files list
+  // the definitions in the order that their instances place them, so an instance's definition is
+  // most often the one after the last that was found, and is then had without a probe of the table.
+  struct DefinitionsById {
+    // The ids as the file spells them; reserved for the whole list before any is added, so that
+    // the views that index them never move.
+    std::vector<std::pair<VORNString, const Definition*>> in_order;
+    TextMap<std::size_t, std::string_view> positions;  // In `in_order`.
+
+    /// Null when no definition has the id; `next` is where to look first, and then past the find.
+    const Definition* Find(std::string_view id, std::size_t& next) const {
+      if (next < in_order.size() && in_order[next].first.str() == id) {
+        return in_order[next++].second;
+      }
+      const std::size_t* position = positions.Find(id);
+      if (!position) return nullptr;
+      next = *position + 1;
+      return in_order[*position].second;
+    }
+  };
   // The ids are views of the instances' own, which never move.
   using InstancesById = TextMap<const Instance*, std::string_view>;
   // Canonical path, configuration, and whether it is named as an assembly.
@@ -191,11 +210,16 @@ class TreeReader {
     if (!is_new) return definitions;
 
     const std::vector<Json> list = file["definitions"].Elements();
-    definitions.Reserve(list.size());
+    definitions.in_order.reserve(list.size());
+    definitions.positions.Reserve(list.size());
     pids_.Reserve(pids_.Size() + list.size());
     for (Json json : list) {
       const Definition& definition = ReadDefinition(json, file, inlined);
-      if (!definitions.Emplace(ReadId(json["id"]), &definition).second) FailUsedTwice(json["id"]);
+      const VORNString& id =
+          definitions.in_order.emplace_back(ReadId(json["id"]), &definition).first;
+      if (!definitions.positions.Emplace(id.str(), definitions.in_order.size() - 1).second) {
+        FailUsedTwice(json["id"]);
+      }
     }
     return definitions;
   }
@@ -278,6 +302,7 @@ class TreeReader {
   void ReadInstances(const Assembly& assembly, const DefinitionsById& definitions) {
     const Json list = assembly.model["instances"].Required();
     const std::size_t first = assembly.definition->instances.size();
+    std::size_t next_definition = 0;
     for (Json json : list.Elements()) {
       auto& instance = Make<Instance>(Types::VORNAssemblyTypeComponentInstance);
       instance.id = instance.attributes.name = ReadId(json["id"]);
@@ -287,9 +312,8 @@ class TreeReader {
       }
 
       const Json id = json["definition"];
-      const Definition* const* definition = definitions.Find(ReadId(id).str());
-      if (!definition) id.Fail("no definition has the id \"" + ReadId(id) + "\"");
-      instance.definition = *definition;
+      instance.definition = definitions.Find(ReadId(id).str(), next_definition);
+      if (!instance.definition) id.Fail("no definition has the id \"" + ReadId(id) + "\"");
       instance.configuration = json["configuration"].Get(instance.definition->configuration);
       assembly.definition->instances.push_back(&instance);
     }

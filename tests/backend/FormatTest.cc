@@ -313,6 +313,20 @@ TEST_F(FormatTest, ManyInstancesKeepTheirOwnNamesPlacesAndAttributes) {
   }
 }
 
+TEST_F(FormatTest, InstancesFindTheirDefinitionsInAnyOrder) {
+  Open(
+      R"("definitions": [{"id": "p", "part": {}}, {"id": "q", "part": {}}, {"id": "r", "part": {}}],
+          "instances": [{"id": "a", "definition": "q"}, {"id": "b", "definition": "r"},
+                        {"id": "c", "definition": "r"}, {"id": "d", "definition": "p"},
+                        {"id": "e", "definition": "q"}, {"id": "f", "definition": "p"}])");
+  const std::vector<VORNString> expected = {"q", "r", "r", "p", "q", "p"};
+  for (int i = 0; i < static_cast<int>(expected.size()); ++i) {
+    VORNString name;
+    Assembly().GetDefinitionName(DefinitionOf(Component({i})), name);
+    EXPECT_EQ(name, expected[i]) << "instance " << i;
+  }
+}
+
 TEST_F(FormatTest, ManyPathsFindTheirInstancesAndEntitiesByIdAndADuplicateIsStillSeen) {
   constexpr int kCount = 1'000;
   std::string instances, entities;
