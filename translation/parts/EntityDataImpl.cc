@@ -1,9 +1,5 @@
-#include <utility>
-#include <vector>
-
 #include <VORNBoundaryRep/BRepExporter.h>
 #include <VORNKel/EntityDataImpl.h>
-#include <VORNKel/HashIndex.h>
 #include <VORNVeltrax/AttributeExporter.h>
 #include <VORNVeltrax/Converter.h>
 #include <VORNVeltrax/Document.h>
@@ -91,25 +87,15 @@ VORNResult VORNKelEntityDataImpl::InitializeTranslatedBodiesEntityData(const Par
   if (!params.IsComplete()) return VORNResult::NotInitialized;
   const auto& links = params.linker->GetFullMapping();
   translated_.Reserve(static_cast<int>(links.size()));
-  // The translated entities' IDs first, so that their inspectors can be made in one sweep.
-  std::vector<std::pair<const VORNIdentifier*, VORNPersistentID>> translated;
-  translated.reserve(links.size());
   for (const auto& [source, targets] : links) {
     for (const VORNIdentifier& target : targets) {
       if (target.GetType() == VORNBRepExporter::VORNBRepTypeLoop || target.IsAuxiliary()) continue;
-      if (!target.IsValid()) {
+      if (target.IsValid()) {
+        InspectTranslated(source, target, params);
+      } else {
         InspectUntranslated(source, params);
-      } else if (VORNPersistentID id; params.target->GetPersistentID(target, id)) {
-        translated.emplace_back(&source, std::move(id));
       }
     }
-  }
-  for (std::size_t i = 0; i < translated.size(); ++i) {
-    if (const std::size_t ahead = i + vornkel::kPrefetchAhead; ahead < translated.size()) {
-      translated_.Prefetch(translated[ahead].second);
-    }
-    const auto& [source, id] = translated[i];
-    PopulateInspector(CreateTopologicalEntityInspector(id), *source, *params.attributes);
   }
   return VORNResult::Success;
 }
