@@ -224,7 +224,14 @@ TEST_F(AssemblyImport, AWalkMeetsTheStructuresOwnReferencesAndNoneOnceItsSourceI
           structure->GetRootInstance(1).GetReference().GetInstance(1).GetReference().GetImpl(),
           placed(1));
     }
+    // Made from the parent's knowledge of what they place: the one that was asked keeps its
+    // answer, and a copy of the implementation looks at the structure for itself.
     const VORNKelInputPSInstance unread = pair.GetInstance(1);
+    const VORNKelInputPSInstance read = pair.GetInstance(2);
+    const VORNKelInputPSReferenceImpl* read_placed = read.GetReference().GetImpl();
+    const VORNKelInputPSInstanceImpl copy(*unread.GetImpl());
+    EXPECT_EQ(copy.GetReference(), placed(1));
+    const VORNKelInputPSInstanceImpl unread_copy(*unread.GetImpl());
     if (filled_again) {
       ImportInto(*structure, Write("b.vkel", kPart));
     } else {
@@ -233,6 +240,11 @@ TEST_F(AssemblyImport, AWalkMeetsTheStructuresOwnReferencesAndNoneOnceItsSourceI
     EXPECT_THAT(TakeReports(), IsEmpty());
 
     EXPECT_FALSE(unread.GetReference().IsValid());
+    EXPECT_EQ(read.GetReference().GetImpl(), read_placed);
+    EXPECT_NE(copy.GetReference(), nullptr);
+    EXPECT_EQ(unread_copy.GetReference(), nullptr);
+    EXPECT_EQ(unread_copy.GetInstanceName(), "");
+    EXPECT_EQ(read.GetInstanceName(), "");
     EXPECT_EQ(pair.GetInstancesCount(), 0);
     EXPECT_FALSE(pair.GetInstance(1).GetReference().IsValid());
     EXPECT_THAT(TakeReports(), Each(VORNResult::NotInitialized));

@@ -57,19 +57,44 @@ VORNKelInputPSInstanceImpl::VORNKelInputPSInstanceImpl(VORNAssemblyExporter* exp
                                                        VORNKelInputProductStructureImpl* structure)
     : source_(exporter, structure), component_(component) {}
 
+VORNKelInputPSInstanceImpl::VORNKelInputPSInstanceImpl(VORNAssemblyExporter* exporter,
+                                                       const VORNIdentifier& component,
+                                                       VORNKelInputPSReferenceImpl& placed)
+    : source_(exporter, nullptr),
+      component_(component),
+      reference_(&placed),
+      placed_(&placed),
+      looks_through_placed_(true) {}
+
 VORNKelInputPSInstanceImpl::VORNKelInputPSInstanceImpl(const VORNKelInputPSInstanceImpl& other)
     : VORNUseCounted(other),
-      source_(other.source_),
+      source_(other.CopyLink()),
       component_(other.component_),
       placed_(other.placed_) {}
 
 VORNKelInputPSInstanceImpl& VORNKelInputPSInstanceImpl::operator=(
     const VORNKelInputPSInstanceImpl& other) {
-  source_ = other.source_;
+  // Taken before what is placed goes, as that may be what the other looks through.
+  source_ = other.CopyLink();
   component_ = other.component_;
   reference_ = nullptr;
+  reference_given_ = false;
+  looks_through_placed_ = false;
   placed_ = other.placed_;
   return *this;
+}
+
+vornkel::SourceLink::Ends VORNKelInputPSInstanceImpl::GetEnds() const {
+  if (!looks_through_placed_) return source_.GetEnds();
+  // The structure cuts the links of its references when it cuts its own.
+  VORNKelInputProductStructureImpl* structure = reference_->GetInputPSImpl();
+  return {structure ? source_.exporter() : nullptr, structure};
+}
+
+vornkel::SourceLink VORNKelInputPSInstanceImpl::CopyLink() const {
+  if (!looks_through_placed_) return source_;
+  const vornkel::SourceLink::Ends ends = GetEnds();
+  return vornkel::SourceLink(ends.exporter, ends.structure);
 }
 
 VORNKelInputPSInstance VORNKelInputPSInstanceImpl::GetPSInstance() const {
@@ -165,20 +190,19 @@ bool VORNKelInputPSInstanceImpl::GetMiscData(VORNKelPSInstanceMiscDataImpl& misc
 }
 
 VORNKelInputPSReferenceImpl* VORNKelInputPSInstanceImpl::GetReference() const {
-  if (reference_) return reference_.get();
-  const auto [source, owner] = source_.GetEnds();
+  if (reference_given_) return reference_.get();
+  const auto [source, owner] = GetEnds();
   if (!source || !component_ || !owner) return nullptr;
-  if (placed_) {
-    reference_ = placed_;
-    return placed_;
-  }
-
-  VORNIdentifier definition;
-  source->GetDefinition(*component_, definition);
-  reference_ = owner->FindExistingReferenceFor(definition);
+  if (!reference_ && placed_) reference_ = placed_;
   if (!reference_) {
-    reference_ = VORNMakeHolder<VORNKelInputPSReferenceImpl>(source, definition, owner);
+    VORNIdentifier definition;
+    source->GetDefinition(*component_, definition);
+    reference_ = owner->FindExistingReferenceFor(definition);
+    if (!reference_) {
+      reference_ = VORNMakeHolder<VORNKelInputPSReferenceImpl>(source, definition, owner);
+    }
   }
+  reference_given_ = true;
   return reference_.get();
 }
 
@@ -193,7 +217,7 @@ bool VORNKelInputPSInstanceImpl::FindExistingInstanceFor(const VORNIdentifier& c
 
 VORNAssemblyExporter* VORNKelInputPSInstanceImpl::Validate() const {
   // One look at the link: each costs a test of the structure's life.
-  const vornkel::SourceLink::Ends ends = source_.GetEnds();
+  const vornkel::SourceLink::Ends ends = GetEnds();
   VORNAssemblyExporter* readable = component_ ? ends.exporter : nullptr;
   if (!readable || !ends.structure) vornkel::Report(VORNResult::NotInitialized);
   return readable;

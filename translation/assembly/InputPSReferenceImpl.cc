@@ -156,20 +156,24 @@ VORNKelInputPSInstance VORNKelInputPSReferenceImpl::GetInstance(int index) const
   const vornkel::SourceLink::Ends ends = source_.GetEnds();
   VORNIdentifier component;
   if (ends.exporter && definition_) ends.exporter->GetComponent(*definition_, index, component);
-  auto instance =
-      VORNMakeHolder<VORNKelInputPSInstanceImpl>(ends.exporter, component, ends.structure);
-  if (is_placed) {
+  // What the structure's references place are its references too, and live as long as it does.
+  VORNKelInputPSReferenceImpl* placed = nullptr;
+  if (is_placed && ends.exporter && ends.structure) {
     // From the second walk on, what the instance places is known already.
-    VORNKelInputPSReferenceImpl* known =
-        static_cast<std::size_t>(index) < placed_.size() ? placed_[index] : nullptr;
-    instance->placed_ = known ? known : GetPlaced(index);
-    // A walk reads what is placed next, and that is seldom in the cache yet.
-    if (const auto* placed = reinterpret_cast<const char*>(instance->placed_)) {
-      __builtin_prefetch(placed);
-      __builtin_prefetch(placed + 64);
+    const auto at = static_cast<std::size_t>(index);
+    placed = at < placed_.size() && placed_[at] ? placed_[at] : GetPlaced(index);
+    // A walk takes what the next instance places soon, and that is seldom in the cache yet.
+    if (at + 1 < placed_.size() && placed_[at + 1]) {
+      const auto* ahead = reinterpret_cast<const char*>(placed_[at + 1]);
+      __builtin_prefetch(ahead, 1);
+      __builtin_prefetch(ahead + 64);
     }
   }
-  return VORNKelInputPSInstanceImpl::MakePSInstance(std::move(instance));
+  using Instance = VORNUseCountedHolder<VORNKelInputPSInstanceImpl>;
+  return VORNKelInputPSInstanceImpl::MakePSInstance(
+      placed
+          ? Instance::Adopt(new VORNKelInputPSInstanceImpl(ends.exporter, component, *placed))
+          : VORNMakeHolder<VORNKelInputPSInstanceImpl>(ends.exporter, component, ends.structure));
 }
 
 VORNKelInputPSReferenceImpl* VORNKelInputPSReferenceImpl::GetPlaced(int index) const {

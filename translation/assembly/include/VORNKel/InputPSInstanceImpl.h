@@ -62,16 +62,31 @@ class VORNKEL_API VORNKelInputPSInstanceImpl : public VORNUseCounted {
  private:
   friend class VORNKelInputPSReferenceImpl;  // Knows the reference of the instances that it makes.
 
+  /// Holds `placed`, a reference of a structure that is there, from the start, and looks at the
+  /// structure through its link: that saves a link of its own, which costs a shared count.
+  VORNKelInputPSInstanceImpl(VORNAssemblyExporter* exporter, const VORNIdentifier& component,
+                             VORNKelInputPSReferenceImpl& placed);
+
   /// Reports what is missing, and answers the exporter when the source can be read all the same.
   VORNAssemblyExporter* Validate() const;
   vornkel::SourceColor GetColor() const;
-  VORNAssemblyExporter* exporter() const { return source_.exporter(); }
-  VORNKelInputProductStructureImpl* structure() const { return source_.structure(); }
+  /// Both ends of the link to the source, for one look at the structure.
+  vornkel::SourceLink::Ends GetEnds() const;
+  VORNAssemblyExporter* exporter() const { return GetEnds().exporter; }
+  VORNKelInputProductStructureImpl* structure() const { return GetEnds().structure; }
+  /// A copy of the link that looks at the structure for itself.
+  vornkel::SourceLink CopyLink() const;
 
+  // Without a structure of its own, when it looks through the link of what it places.
   vornkel::SourceLink source_;
   std::optional<VORNIdentifier> component_;
-  mutable VORNUseCountedHolder<VORNKelInputPSReferenceImpl> reference_;  // Once it was asked for.
+  // What is placed: held once it was asked for, or from the making when the parent knew it.
+  mutable VORNUseCountedHolder<VORNKelInputPSReferenceImpl> reference_;
   // The structure's reference for the definition, when the parent knew it; good while the link
   // to the structure holds.
   VORNKelInputPSReferenceImpl* placed_ = nullptr;
+  // Whether the reference was asked for: from then on it is answered whatever becomes of the
+  // structure. Before, one held from the making counts only while the structure is there.
+  mutable bool reference_given_ = false;
+  bool looks_through_placed_ = false;
 };
