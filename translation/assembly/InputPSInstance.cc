@@ -72,10 +72,14 @@ bool VORNKelInputPSInstance::GetSuppressed(bool& suppressed) const {
 
 void VORNKelInputPSInstance::GetInstancePositionMatrix(double rotation[3][3],
                                                        double translation[3]) const {
+  // An implementation writes every value.
+  if (RequireImpl(impl_)) {
+    impl_->GetInstancePositionMatrix(rotation, translation);
+    return;
+  }
   constexpr double kNoValue = std::numeric_limits<double>::max();
   for (int row = 0; row < 3; ++row) std::fill_n(rotation[row], 3, kNoValue);
   std::fill_n(translation, 3, kNoValue);
-  if (RequireImpl(impl_)) impl_->GetInstancePositionMatrix(rotation, translation);
 }
 
 VORNKelInputPSReference VORNKelInputPSInstance::GetReference() const {

@@ -161,15 +161,19 @@ bool VORNKelInputPSInstanceImpl::GetSuppressed(bool& suppressed) const {
 
 void VORNKelInputPSInstanceImpl::GetInstancePositionMatrix(double rotation[3][3],
                                                            double translation[3]) const {
-  vornkel::SetIdentity(rotation, translation);
-  VORNAssemblyExporter* source = Validate();
-  if (!source) return;
+  const auto [source, owner] = GetReadableEnds();
+  if (!source) {
+    vornkel::SetIdentity(rotation, translation);
+    return;
+  }
 
+  // What is found is copied over all of the outputs; the identity stands for what is not.
   const vornkel::SourceTransform transform = vornkel::ReadTransform(*source, *component_);
   if (transform.found) {
-    const VORNKelInputProductStructureImpl* owner = structure();
     const VORNUnit unit = owner ? owner->GetModelerUnits() : vornkel::NativeModelerUnit();
     vornkel::CopyPlacement(transform, *source, unit, rotation, translation);
+  } else {
+    vornkel::SetIdentity(rotation, translation);
   }
   WarnUnlessRigid(transform);
 }
@@ -215,12 +219,12 @@ bool VORNKelInputPSInstanceImpl::FindExistingInstanceFor(const VORNIdentifier& c
   });
 }
 
-VORNAssemblyExporter* VORNKelInputPSInstanceImpl::Validate() const {
+vornkel::SourceLink::Ends VORNKelInputPSInstanceImpl::GetReadableEnds() const {
   // One look at the link: each costs a test of the structure's life.
-  const vornkel::SourceLink::Ends ends = GetEnds();
-  VORNAssemblyExporter* readable = component_ ? ends.exporter : nullptr;
-  if (!readable || !ends.structure) vornkel::Report(VORNResult::NotInitialized);
-  return readable;
+  vornkel::SourceLink::Ends ends = GetEnds();
+  if (!component_) ends.exporter = nullptr;
+  if (!ends.exporter || !ends.structure) vornkel::Report(VORNResult::NotInitialized);
+  return ends;
 }
 
 vornkel::SourceColor VORNKelInputPSInstanceImpl::GetColor() const {

@@ -94,11 +94,12 @@ void VORNKelInputProductStructureImpl::ResolveComponents() {
 
 VORNUnit VORNKelInputProductStructureImpl::GetModelerUnits() const {
   if (modeler_units_ != VORNUnit::Unknown) return modeler_units_;
-  switch (VORNQ9System::GetSystemType()) {
+  // A walk asks for every placement.
+  switch (const VORNSystemType type = VORNQ9System::GetSystemType()) {
     case VORNSystemType::Ordo:
     case VORNSystemType::QMX:
     case VORNSystemType::Parasolid:
-      return vornkel::NativeModelerUnit();
+      return vornkel::NativeModelerUnit(type);
     default:
       return VORNUnit::Unknown;
   }

@@ -134,9 +134,10 @@ void CopyPlacement(const SourceTransform& transform, const VORNAssemblyExporter&
   }
 }
 
-VORNUnit NativeModelerUnit() {
-  return VORNQ9System::GetSystemType() == VORNSystemType::Parasolid ? VORNUnit::Meter
-                                                                    : VORNUnit::Millimeter;
+VORNUnit NativeModelerUnit() { return NativeModelerUnit(VORNQ9System::GetSystemType()); }
+
+VORNUnit NativeModelerUnit(VORNSystemType type) {
+  return type == VORNSystemType::Parasolid ? VORNUnit::Meter : VORNUnit::Millimeter;
 }
 
 bool ReadUserProperties(VORNAttributeExporter* attributes, const VORNIdentifier& entity,

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include <VORNBase/Q9System.h>
 #include <VORNBase/Result.h>
 #include <VORNBase/String.h>
 #include <VORNBase/Unit.h>
@@ -56,6 +57,8 @@ void CopyPlacement(const SourceTransform& transform, const VORNAssemblyExporter&
 
 /// The unit in which the active modeler works; millimetres while there is none.
 VORNUnit NativeModelerUnit();
+/// The same for the modeler of `type`.
+VORNUnit NativeModelerUnit(VORNSystemType type);
 
 /// Fills `misc_data` with the entity's lists of user properties, naming those that have no name
 /// `default_name`, and answers whether any had a property. `attributes` may be null.

@@ -68,7 +68,9 @@ class VORNKEL_API VORNKelInputPSInstanceImpl : public VORNUseCounted {
                              VORNKelInputPSReferenceImpl& placed);
 
   /// Reports what is missing, and answers the exporter when the source can be read all the same.
-  VORNAssemblyExporter* Validate() const;
+  VORNAssemblyExporter* Validate() const { return GetReadableEnds().exporter; }
+  /// The same, with the structure: the exporter only where there is a component to read.
+  vornkel::SourceLink::Ends GetReadableEnds() const;
   vornkel::SourceColor GetColor() const;
   /// Both ends of the link to the source, for one look at the structure.
   vornkel::SourceLink::Ends GetEnds() const;
