@@ -14,8 +14,8 @@ namespace {
 // The file's buffer: a face of a few hundred triangles is moved in one piece, and a large model in
 // few system calls.
 constexpr std::size_t kFileBufferBytes = 64 << 10;
-// A file written in larger pieces is kept by the system in larger pages, which the reader copies
-// and the remover frees in fewer steps.
+// The most that a written file's buffer takes: a file written in larger pieces is kept by the
+// system in larger pages, which the reader copies and the remover frees in fewer steps.
 constexpr std::size_t kWriteBufferBytes = 1 << 20;
 
 // The fewest bytes that each kind takes in the file: a tag and the size of a name, and for a face
@@ -168,17 +168,47 @@ class Reader {
   std::vector<unsigned> tags_;
 };
 
+/// Counts the bytes that a `FileOutStream` would write, until they fill its buffer.
+class ByteCount {
+ public:
+  ByteCount& operator<<(int) { return Add(sizeof(int)); }
+  ByteCount& operator<<(unsigned) { return Add(sizeof(unsigned)); }
+  ByteCount& operator<<(const VORNString& text) {
+    return Add(sizeof(unsigned) + text.str().size());
+  }
+
+  template <class T>
+  void WriteBlock(const std::vector<T>& values) {
+    Add(values.size() * sizeof(T));
+  }
+
+  /// Whether the rest cannot change the answer.
+  bool IsFull() const { return bytes_ >= kWriteBufferBytes; }
+  std::size_t BufferBytes() const { return std::clamp<std::size_t>(bytes_, 1, kWriteBufferBytes); }
+
+ private:
+  ByteCount& Add(std::size_t bytes) {
+    bytes_ += bytes;
+    return *this;
+  }
+
+  std::size_t bytes_ = 0;
+};
+
 /// Writes the primitives as a `VORNIPCOutStream` lays them out, but straight into the file, so that
 /// a large model needs no copy of its own in memory on its way out.
 class FileOutStream {
  public:
-  /// Makes the file anew; see `HasFailed`.
-  explicit FileOutStream(const VORNFilePath& path)
-      : buffer_(std::make_unique_for_overwrite<char[]>(kWriteBufferBytes)),
+  /// Makes the file anew, to be written through a buffer of `buffer_bytes`; see `Close`.
+  FileOutStream(const VORNFilePath& path, std::size_t buffer_bytes)
+      : buffer_(std::make_unique_for_overwrite<char[]>(buffer_bytes)),
         file_(path.OpenFile("w")),
         has_failed_(!file_) {
-    if (file_) std::setvbuf(file_.get(), buffer_.get(), _IOFBF, kWriteBufferBytes);
+    if (file_) std::setvbuf(file_.get(), buffer_.get(), _IOFBF, buffer_bytes);
   }
+
+  /// Never: the file takes all there is.
+  bool IsFull() const { return false; }
 
   FileOutStream& operator<<(int value) { return Put(&value, sizeof value); }
   FileOutStream& operator<<(unsigned value) { return Put(&value, sizeof value); }
@@ -209,28 +239,45 @@ class FileOutStream {
   bool has_failed_;
 };
 
-template <class T>
-void Write(FileOutStream& out, const std::deque<T>& list);
+// Each writes to a `FileOutStream`, or to a `ByteCount`, which may stop them early.
 
-void Write(FileOutStream& out, const Entity& entity) { out << entity.tag << entity.name; }
+template <class Out, class T>
+void Write(Out& out, const std::deque<T>& list);
 
-void Write(FileOutStream& out, const Face& face) {
+template <class Out>
+void Write(Out& out, const Entity& entity) {
+  out << entity.tag << entity.name;
+}
+
+template <class Out>
+void Write(Out& out, const Face& face) {
   Write(out, static_cast<const Entity&>(face));
   (out << static_cast<int>(face.facets.points.size())).WriteBlock(face.facets.points);
   (out << static_cast<int>(face.facets.triangles.size())).WriteBlock(face.facets.triangles);
 }
 
-void Write(FileOutStream& out, const Body& body) {
+template <class Out>
+void Write(Out& out, const Body& body) {
   Write(out, static_cast<const Entity&>(body));
   Write(out, body.faces);
   Write(out, body.edges);
   Write(out, body.vertices);
 }
 
-template <class T>
-void Write(FileOutStream& out, const std::deque<T>& list) {
+template <class Out, class T>
+void Write(Out& out, const std::deque<T>& list) {
   out << static_cast<int>(list.size());
-  for (const T& item : list) Write(out, item);
+  for (const T& item : list) {
+    if (out.IsFull()) return;
+    Write(out, item);
+  }
+}
+
+template <class Out>
+void Write(Out& out, const Model& model) {
+  out << static_cast<int>(model.kernel) << static_cast<int>(model.unit) << model.last_tag;
+  Write(out, model.bodies);
+  Write(out, model.construction_geometry);
 }
 
 bool IsAtEnd(VORNIPCInStream& in) { return in.GetBytesLeft() == 0; }
@@ -250,10 +297,14 @@ VORNUseCountedHolder<Model> ReadWhole(In& in) {
 }  // namespace
 
 bool WriteModel(const Model& model, const VORNFilePath& path) {
-  FileOutStream out(path);
-  out << static_cast<int>(model.kernel) << static_cast<int>(model.unit) << model.last_tag;
-  Write(out, model.bodies);
-  Write(out, model.construction_geometry);
+  // The buffer is no larger than the file. A child that writes one small model after another takes
+  // it anew from the heap each time and uses only its start: a far larger one would begin wherever
+  // the small blocks that earlier jobs left behind end, further up the heap with each job, and
+  // bring pages into use that no job had touched.
+  ByteCount count;
+  Write(count, model);
+  FileOutStream out(path, count.BufferBytes());
+  Write(out, model);
   return out.Close();
 }
 
