@@ -153,6 +153,28 @@ TEST_F(PartImport, EntityDataHoldsWhatTheSourceSaidAndNoMore) {
   EXPECT_FALSE(untranslated.Next());
 }
 
+TEST_F(PartImport, EachOfManyFacesKeepsWhatItsOwnSourceSaid) {
+  // Far more faces than the walk takes the IDs of at a time, and a last lot that fills no batch.
+  constexpr int kFaces = 1'000;
+  std::string faces;
+  for (int i = 0; i < kFaces; ++i) {
+    const std::string number = std::to_string(i);
+    if (i > 0) faces += ",";
+    faces += R"({"id": "f)" + number + R"(", "name": "Face )" + number + "\"}";
+  }
+  const PartResult part =
+      ImportLonePart(Document(R"("bodies": [{"id": "b", "faces": [)" + faces + "]}]"));
+  ASSERT_TRUE(part);
+  ASSERT_EQ(part->GetEntityDataImpl()->GetTopologicalEntityInspectorIterator().GetCount(),
+            kFaces + 1);
+  for (int i = 0; i < kFaces; ++i) {
+    const std::string id = "f" + std::to_string(i);
+    VORNString name;
+    EXPECT_TRUE(Inspect(part, id.c_str()).GetName(name) && name == "Face " + std::to_string(i))
+        << id;
+  }
+}
+
 TEST_F(PartImport, TheWalksOverTheSourcesBodiesFindWhatTheLinkersWalkFinds) {
   struct Walker : VORNKelEntityDataImpl {
     using VORNKelEntityDataImpl::InitializeTopologicalBodiesEntityData;

@@ -1,5 +1,9 @@
+#include <array>
+#include <utility>
+
 #include <VORNBoundaryRep/BRepExporter.h>
 #include <VORNKel/EntityDataImpl.h>
+#include <VORNKel/HashIndex.h>
 #include <VORNVeltrax/AttributeExporter.h>
 #include <VORNVeltrax/Converter.h>
 #include <VORNVeltrax/Document.h>
@@ -8,6 +12,9 @@
 namespace {
 
 using InspectorData = VORNKelTopologicalEntityInspectorData;
+
+// How many translated entities a walk takes the IDs of before it makes their inspectors.
+constexpr std::size_t kTranslatedBatch = 256;
 
 InspectorData* CreateIn(VORNKelTopologicalEntityInspectorHashList& list,
                         VORNKelEntityDataImpl* owner, const VORNPersistentID& id) {
@@ -87,16 +94,35 @@ VORNResult VORNKelEntityDataImpl::InitializeTranslatedBodiesEntityData(const Par
   if (!params.IsComplete()) return VORNResult::NotInitialized;
   const auto& links = params.linker->GetFullMapping();
   translated_.Reserve(static_cast<int>(links.size()));
+  // The translated entities' IDs are taken a batch at a time, and then their inspectors made in one
+  // sweep that fetches the index's slots ahead: a large part's index is far larger than the cache,
+  // and each ID's slot lies anywhere in it. The batch lives on the stack: a list of all the IDs,
+  // taken from the heap for each part, moved where a child's later blocks fell, and its memory
+  // went on growing for longer over many jobs.
+  std::array<std::pair<const VORNIdentifier*, VORNPersistentID>, kTranslatedBatch> batch;
+  std::size_t batched = 0;
+  const auto inspect_batch = [&] {
+    for (std::size_t i = 0; i < batched; ++i) {
+      if (const std::size_t ahead = i + vornkel::kPrefetchAhead; ahead < batched) {
+        translated_.Prefetch(batch[ahead].second);
+      }
+      const auto& [source, id] = batch[i];
+      PopulateInspector(CreateTopologicalEntityInspector(id), *source, *params.attributes);
+    }
+    batched = 0;
+  };
   for (const auto& [source, targets] : links) {
     for (const VORNIdentifier& target : targets) {
       if (target.GetType() == VORNBRepExporter::VORNBRepTypeLoop || target.IsAuxiliary()) continue;
-      if (target.IsValid()) {
-        InspectTranslated(source, target, params);
-      } else {
+      if (!target.IsValid()) {
         InspectUntranslated(source, params);
+      } else if (VORNPersistentID id; params.target->GetPersistentID(target, id)) {
+        batch[batched++] = {&source, std::move(id)};
+        if (batched == batch.size()) inspect_batch();
       }
     }
   }
+  inspect_batch();
   return VORNResult::Success;
 }
 
