@@ -12,6 +12,7 @@
 #include <VORNBase/Progress.h>
 #include <VORNKel/ConverterMngr.h>
 #include <VORNKel/Document.h>
+#include <VORNKel/HashMap.h>
 #include <VORNKel/InputPSInstanceImpl.h>
 #include <VORNKel/InputPSOccurrence.h>
 #include <VORNKel/InputPSReferenceImpl.h>
@@ -384,6 +385,32 @@ TEST_F(InputProductStructure, NumberingKeepsTheFirstReferenceOfEachDefinition) {
   std::vector<unsigned> ids;
   for (copy.InitEnumeration(); copy.GetNext(pair);) ids.push_back(pair.second);
   EXPECT_THAT(ids, UnorderedElementsAre(1, 2));
+}
+
+// The walk is in the order of a map of definitions to numbers that took them one after the other,
+// also once such a map would have grown many times.
+TEST_F(InputProductStructure, NumberingWalksTheDefinitionsInTheOrderOfAMapsSlots) {
+  std::vector<char> entities(1'000);
+  VORNKelReferenceUniqueID numbering;
+  VORNHashMap<VORNIdentifier, unsigned> map;
+  for (char& entity : entities) {
+    const VORNIdentifier definition(&entity, nullptr);
+    const unsigned id = numbering.GetOrCreateUniqueID(
+        VORNMakeHolder<VORNKelInputPSReferenceImpl>(reader_.get(), definition, nullptr).get());
+    map.Add(definition, id);
+  }
+  std::vector<std::pair<void*, unsigned>> walked, expected;
+  VORNPair<VORNIdentifier, unsigned> pair;
+  for (numbering.InitEnumeration(); numbering.GetNext(pair);) {
+    walked.emplace_back(pair.first.GetEntity(), pair.second);
+  }
+  for (const auto& [definition, id] : map) expected.emplace_back(definition.GetEntity(), id);
+  EXPECT_EQ(walked, expected);
+  unsigned id = 0;
+  EXPECT_TRUE(numbering.FindUniqueID(VORNIdentifier(&entities[700], nullptr), id));
+  EXPECT_EQ(id, 701u);
+  EXPECT_FALSE(numbering.FindUniqueID(VORNIdentifier(&id, nullptr), id));
+  EXPECT_EQ(id, 0u);
 }
 
 TEST_F(InputProductStructure, AnOccurrenceGivesNoChannelThatIsOutOfRange) {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <optional>
+#include <cstddef>
+#include <vector>
 
 #include <VORNBase/Containers.h>
+#include <VORNBase/HashIndex.h>
 #include <VORNBase/UseCounted.h>
 #include <VORNKel/Export.h>
-#include <VORNKel/HashMap.h>
 #include <VORNVeltrax/Identifier.h>
 
 class VORNKelInputPSReferenceImpl;
@@ -27,16 +28,20 @@ class VORNKEL_API VORNKelReferenceUniqueID {
   VORNKelInputPSReferenceImpl* GetReferenceFromUniqueID(unsigned id) const;
   unsigned GetUniqueIDCount() const { return static_cast<unsigned>(references_.size()); }
 
-  /// Starts a walk over the (definition, number) pairs, in no meaningful order. Numbering a new
-  /// definition ends the walk.
+  /// Starts a walk over the (definition, number) pairs, in no meaningful order: that of the slots
+  /// of a VORNHashMap that took the definitions one after the other. Numbering a new definition
+  /// ends the walk.
   void InitEnumeration();
   /// False at the end, and before `InitEnumeration`.
   bool GetNext(VORNPair<VORNIdentifier, unsigned>& pair) const;
 
  private:
-  using IDs = VORNHashMap<VORNIdentifier, unsigned>;
-
-  IDs ids_;
+  // A product structure of many parts numbers a definition for nearly every reference, so the
+  // index of the numbers is probed once each, and holds no more than a hash and a position.
+  std::vector<VORNIdentifier> definitions_;              // By ID - 1, as they were numbered.
+  vorn::HashIndex<const void*, vorn::AddressHash> ids_;  // Entities, to their ID - 1.
   VORNDynamicArray<VORNUseCountedHolder<VORNKelInputPSReferenceImpl>> references_;  // By ID - 1.
-  mutable std::optional<IDs::ConstIterator_t> enumeration_;
+  // The IDs - 1 in the order of the walk, and the next one; empty when there is no walk.
+  mutable std::vector<int> enumeration_;
+  mutable std::size_t cursor_ = 0;
 };
