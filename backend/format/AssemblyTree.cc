@@ -139,17 +139,24 @@ class TreeReader {
   };
   // A file's definitions in the order that it lists them, found by their ids there. Files list
   // the definitions in the order that their instances place them, so an instance's definition is
-  // most often the one after the last that was found, and is then had without a probe of the table.
+  // most often the one after the last that was found, and is then had without a probe of a table;
+  // the table is made only for the first instance that is found otherwise.
   struct DefinitionsById {
-    // The ids as the file spells them; reserved for the whole list before any is added, so that
-    // the views that index them never move.
+    // The ids as the file spells them, none twice; reserved for the whole list before any is
+    // added, so that the views that index them never move.
     std::vector<std::pair<VORNString, const Definition*>> in_order;
-    TextMap<std::size_t, std::string_view> positions;  // In `in_order`.
+    TextMap<std::size_t, std::string_view> positions;  // In `in_order`, once made.
 
     /// Null when no definition has the id; `next` is where to look first, and then past the find.
-    const Definition* Find(std::string_view id, std::size_t& next) const {
+    const Definition* Find(std::string_view id, std::size_t& next) {
       if (next < in_order.size() && in_order[next].first.str() == id) {
         return in_order[next++].second;
+      }
+      if (positions.Size() < in_order.size()) {
+        positions.Reserve(in_order.size());  // Nothing below allocates.
+        for (std::size_t i = 0; i < in_order.size(); ++i) {
+          positions.Emplace(in_order[i].first.str(), i);
+        }
       }
       const std::size_t* position = positions.Find(id);
       if (!position) return nullptr;
@@ -193,7 +200,7 @@ class TreeReader {
 
   void ReadFile(const Assembly& file, bool top) {
     std::vector<Assembly> assemblies = {file};
-    const DefinitionsById& definitions = ReadDefinitions(file.model, assemblies);
+    DefinitionsById& definitions = ReadDefinitions(file.model, assemblies);
     for (const Assembly& assembly : assemblies) {
       ReadInstances(assembly, definitions);
       if (assembly.model["occurrences"]) with_occurrences_.push_back(assembly);
@@ -203,7 +210,7 @@ class TreeReader {
   }
 
   // A list is read once, in however many configurations its file is placed.
-  const DefinitionsById& ReadDefinitions(const Model& file, std::vector<Assembly>& inlined) {
+  DefinitionsById& ReadDefinitions(const Model& file, std::vector<Assembly>& inlined) {
     const VORNString owner = file.Replaces("definitions") ? file.ConfigurationName() : VORNString();
     const auto [entry, is_new] = lists_.try_emplace({file.Path().GetCanonical().GetPath(), owner});
     DefinitionsById& definitions = entry->second;
@@ -211,17 +218,29 @@ class TreeReader {
 
     const std::vector<Json> list = file["definitions"].Elements();
     definitions.in_order.reserve(list.size());
-    definitions.positions.Reserve(list.size());
     pids_.Reserve(pids_.Size() + list.size());
-    for (Json json : list) {
-      const Definition& definition = ReadDefinition(json, file, inlined);
-      const VORNString& id =
-          definitions.in_order.emplace_back(ReadId(json["id"]), &definition).first;
-      if (!definitions.positions.Emplace(id.str(), definitions.in_order.size() - 1).second) {
-        FailUsedTwice(json["id"]);
+    // Repeated ids are looked for once the list is read, as CheckInstanceIds does; a fault met on
+    // the way yields to a repeat before it, which a reading in order would have met first.
+    try {
+      for (Json json : list) {
+        const Definition& definition = ReadDefinition(json, file, inlined);
+        definitions.in_order.emplace_back(ReadId(json["id"]), &definition);
       }
+    } catch (...) {
+      CheckDefinitionIds(list, definitions);
+      throw;
     }
+    CheckDefinitionIds(list, definitions);
     return definitions;
+  }
+
+  // Fails at the first definition read so far that repeats the id of one before it.
+  static void CheckDefinitionIds(const std::vector<Json>& list,
+                                 const DefinitionsById& definitions) {
+    const std::size_t count = definitions.in_order.size();
+    const std::size_t repeated =
+        FirstRepeated(count, [&](std::size_t i) { return definitions.in_order[i].first.str(); });
+    if (repeated != count) FailUsedTwice(list[repeated]["id"]);
   }
 
   const Definition& ReadDefinition(Json json, const Model& file, std::vector<Assembly>& inlined) {
@@ -242,8 +261,11 @@ class TreeReader {
 
     auto& definition = Make<Definition>(Types::VORNAssemblyTypeComponentDefinition);
     definition.attributes.name = ReadId(json["id"]);
-    definition.id = UniquePid(definition.attributes.name, file.Path());
-    pids_.Emplace(definition.id.str(), true);
+    definition.id = definition.attributes.name;
+    if (!pids_.Emplace(definition.id.str(), true).second) {
+      definition.id = OtherPid(definition.id, file.Path());
+      pids_.Emplace(definition.id.str(), true);
+    }
     definition.is_assembly = is_assembly;
     definition.file = path;
     definition.configuration = configuration;
@@ -290,16 +312,15 @@ class TreeReader {
   }
 
   // A process that opens a definition's file as the top one finds the definition by its PID. The
-  // first to have an id keeps it, as it does there; any other gets a PID that is not found there,
-  // rather than one that finds another part. The caller keeps the PID among those given.
-  VORNString UniquePid(VORNString id, const VORNFilePath& file) const {
-    if (!pids_.Find(id.str())) return id;
+  // first to have an id keeps it, as it does there; any other gets this PID, which is not found
+  // there, rather than one that finds another part. The caller keeps the PID among those given.
+  VORNString OtherPid(VORNString id, const VORNFilePath& file) const {
     id += "@" + file.GetCanonical().GetPath();
     while (pids_.Find(id.str())) id += "+" + VORNStringFromULong(pids_.Size());
     return id;
   }
 
-  void ReadInstances(const Assembly& assembly, const DefinitionsById& definitions) {
+  void ReadInstances(const Assembly& assembly, DefinitionsById& definitions) {
     const Json list = assembly.model["instances"].Required();
     const std::size_t first = assembly.definition->instances.size();
     std::size_t next_definition = 0;

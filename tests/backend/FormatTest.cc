@@ -118,6 +118,18 @@ TEST_F(FormatTest, AFaultNamesTheFileAndThePlace) {
       {File(R"("bodies": [{"id": "b", "layer": 4294967297}])"), "layer: expected a whole number"},
       {File(R"("bodies": [{"id": "b", "lineType": "wavy"}])"), "\"wavy\" is none of solid, dashed"},
       {File(R"("definitions": [{"id": "p"}], "instances": [])"), "at /definitions/0: a definition"},
+      // A repeated definition is named where a reading in order meets it, also when a fault of a
+      // later definition is met before the repeats are looked for, and not before an earlier one.
+      {File(R"("definitions": [{"id": "p", "part": {}}, {"id": "q", "part": {}},
+                               {"id": "q", "part": {}}, {"id": "p", "part": {}}],
+                "instances": [])"),
+       "at /definitions/2/id: \"q\" is used twice"},
+      {File(R"("definitions": [{"id": "p", "part": {}}, {"id": "p", "part": {}}, {"id": "q"}],
+                "instances": [])"),
+       "at /definitions/1/id: \"p\" is used twice"},
+      {File(R"("definitions": [{"id": "p", "part": {}}, {"id": "q"}, {"id": "p", "part": {}}],
+                "instances": [])"),
+       "at /definitions/1: a definition"},
       {File(R"("instances": [{"id": "i", "definition": "q"}])"), "no definition has the id \"q\""},
       {File(one_part + R"("instances": [{"id": "a", "definition": "p"},
                           {"id": "b", "definition": "p"}, {"id": "b", "definition": "p"},
