@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstddef>
 #include <limits>
 
 #include <VORNBase/Messages.h>
@@ -12,6 +14,8 @@
 namespace {
 
 constexpr unsigned kNoId = std::numeric_limits<unsigned>::max();
+// Convert IDs below this are found in place even while few parts are queued.
+constexpr std::size_t kFewParts = 64;
 
 bool HasVisualization(VORNKelRep rep) {
   return rep == VORNKelRep::Visualization || rep == VORNKelRep::Both;
@@ -62,8 +66,8 @@ VORNResult VORNKelConverterMngr::AddDefinitionToConvert(unsigned convert_id,
   GetPartOptions(definition, options);
   policy.TransferAllOptionsTo(options);
 
-  if (part_index_.Add(convert_id, static_cast<int>(parts_.size()))) parts_.emplace_back();
-  const int index = FindConvertIdIndex(convert_id);
+  int index = FindConvertIdIndex(convert_id);
+  if (index < 0) index = AddPart(convert_id);
 
   const VORNKelRep rep = RequestedRep(active_rep_);
   if (HasVisualization(rep) && parts_[index].visualization != 0) return VORNResult::Success;
@@ -157,8 +161,30 @@ bool VORNKelConverterMngr::FindTaskId(unsigned PartTasks::*kind, unsigned conver
 }
 
 int VORNKelConverterMngr::FindConvertIdIndex(unsigned convert_id) const {
+  if (convert_id < index_by_id_.size() && index_by_id_[convert_id] >= 0) {
+    return index_by_id_[convert_id];
+  }
   const int* index = part_index_.FindValue(convert_id);
   return index ? *index : -1;
+}
+
+int VORNKelConverterMngr::AddPart(unsigned convert_id) {
+  const std::size_t count = parts_.size();
+  if (parts_.capacity() == count) parts_.reserve(count < 8 ? 8 : 2 * count);
+  // A structure queues its parts by their unique IDs, which run from 1 with few gaps and mostly
+  // come in order: found in place, each finds its index beside the last one's, where the map would
+  // be probed at random, and miss the caches on nearly every probe once it outgrows them. An ID
+  // far above the count would leave the list mostly empty, and goes to the map.
+  if (convert_id <= 2 * count + kFewParts) {
+    if (convert_id >= index_by_id_.size()) {
+      index_by_id_.resize(std::max<std::size_t>(convert_id + 1, 2 * index_by_id_.size()), -1);
+    }
+    index_by_id_[convert_id] = static_cast<int>(count);
+  } else {
+    part_index_.Add(convert_id, static_cast<int>(count));
+  }
+  parts_.emplace_back();
+  return static_cast<int>(count);
 }
 
 bool VORNKelConverterMngr::CanUseIterator() const {

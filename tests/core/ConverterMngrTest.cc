@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -191,6 +192,35 @@ TEST_F(ConverterMngr, LetsASubclassFindAndCompleteAPartsTasks) {
   manager_.UpdateVisuStatus(2, 81);
   EXPECT_TRUE(manager_.FindTaskIdVisu(5, task, index));
   EXPECT_EQ(task, 82U);
+}
+
+// IDs that run up from 1 and IDs far above the count of parts are kept apart; each is found at the
+// index of its first queuing, also one that the run of small IDs later passes.
+TEST_F(ConverterMngr, FindsEachPartItQueuedAtItsIndexWhateverItsConvertId) {
+  std::vector<unsigned> ids = {(1U << 28) - 1, 3, 500, 2};
+  for (unsigned id = 1; id <= 1'000; id += id % 7 == 0 ? 2 : 1) ids.push_back(id);
+  ids.push_back(100'000);
+  std::vector<std::pair<unsigned, int>> first_index;
+  for (const unsigned id : ids) {
+    manager_.Queue(Rep::Mechanical, id);
+    if (std::ranges::find(first_index, id, &std::pair<unsigned, int>::first) == first_index.end()) {
+      first_index.emplace_back(id, static_cast<int>(first_index.size()));
+    }
+  }
+  EXPECT_EQ(manager_.submitted.size(), first_index.size());
+  for (const auto& [id, expected] : first_index) {
+    unsigned task = 0;
+    int index = -1;
+    EXPECT_TRUE(manager_.FindTaskIdMech(id, task, index)) << id;
+    EXPECT_EQ(index, expected) << id;
+    EXPECT_EQ(task, (id << 4) + 2) << id;
+  }
+  for (const unsigned absent : {0U, 8U, 15U, 1'001U, 99'999U, 1U << 27}) {
+    unsigned task = 0;
+    int index = 0;
+    EXPECT_FALSE(manager_.FindTaskIdMech(absent, task, index)) << absent;
+    EXPECT_EQ(index, -1) << absent;
+  }
 }
 
 }  // namespace

@@ -95,12 +95,18 @@ class VORNKEL_API VORNKelConverterMngr {
   bool FindTaskId(unsigned PartTasks::*kind, unsigned convert_id, unsigned& task_id,
                   int& index) const;
   int FindConvertIdIndex(unsigned convert_id) const;
+  /// Appends the part of a convert ID that has none, and answers its index. Throws, and changes
+  /// nothing, when it cannot make room.
+  int AddPart(unsigned convert_id);
   // Whether the active representation is done already, so that this pass is a replay.
   bool CanUseIterator() const;
 
   VORNAssemblyExporter& source_assembly_;
-  std::vector<PartTasks> parts_;           // In the order of first queuing.
-  VORNHashMap<unsigned, int> part_index_;  // Convert ID to index into parts_.
+  std::vector<PartTasks> parts_;  // In the order of first queuing.
+  // The index into parts_ of each convert ID: in place for the IDs that a structure numbers from
+  // 1, -1 where none was queued; in the map for IDs far above the count of parts.
+  std::vector<int> index_by_id_;
+  VORNHashMap<unsigned, int> part_index_;
 
   VORNKelRep active_rep_ = VORNKelRep::None;
   bool visualization_done_ = false;
