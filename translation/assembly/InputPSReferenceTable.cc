@@ -33,11 +33,18 @@ VORNKelInputPSReferenceTable::~VORNKelInputPSReferenceTable() {
 void VORNKelInputPSReferenceTable::Initialize() {
   // An instance makes the reference of a new definition, and a new reference asks for its number:
   // depth first, entering each definition where it is first met, as a walk of the instances would.
+  // Each newly numbered reference is asked whether it is a part while the walk has just read it:
+  // asked after the walk, the references of a large structure are no longer in the caches.
   std::unordered_set<const VORNKelInputPSReferenceImpl*> entered;
   std::vector<std::pair<const VORNKelInputPSReferenceImpl*, int>> path;
+  unsigned listed = 0;  // References up to this ID are in parts_ if they are parts.
   const auto enter = [&](const VORNKelInputPSReferenceImpl* reference) {
     if (reference && reference->GetInstancesCount() > 0 && entered.insert(reference).second) {
       path.emplace_back(reference, 0);
+    }
+    for (; listed < numbering_.GetUniqueIDCount(); ++listed) {
+      VORNKelInputPSReferenceImpl* numbered = numbering_.GetReferenceFromUniqueID(listed + 1);
+      if (numbered->IsPart()) parts_.push_back(numbered);
     }
   };
   for (int i = 0; i < owner_.GetRootInstancesCount(); ++i) {
@@ -51,11 +58,7 @@ void VORNKelInputPSReferenceTable::Initialize() {
       }
     }
   }
-
-  for (unsigned id = 1; id <= numbering_.GetUniqueIDCount(); ++id) {
-    VORNKelInputPSReferenceImpl* reference = numbering_.GetReferenceFromUniqueID(id);
-    if (reference->IsPart()) parts_.push_back(reference);
-  }
+  enter(nullptr);  // Lists what was numbered without an instance to place it.
 }
 
 VORNKelInputPSReferenceImpl* VORNKelInputPSReferenceTable::FindByDefinition(
