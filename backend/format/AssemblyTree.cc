@@ -218,7 +218,16 @@ class TreeReader {
 
     const std::vector<Json> list = file["definitions"].Elements();
     definitions.in_order.reserve(list.size());
-    pids_.Reserve(pids_.Size() + list.size());
+    // The top file's list is read first, when no PID has been given: as its ids are checked to be
+    // unique, each of its definitions keeps its id as its PID, and the PIDs are indexed only when
+    // another file's list comes, which most assemblies of many parts never have.
+    is_first_list_ = lists_.size() == 1;
+    if (is_first_list_) {
+      first_pids_.reserve(list.size());
+    } else {
+      pids_.Reserve(pids_.Size() + first_pids_.size() + list.size());
+      for (const VORNString* pid : std::exchange(first_pids_, {})) pids_.Emplace(pid->str(), true);
+    }
     // Repeated ids are looked for once the list is read, as CheckInstanceIds does; a fault met on
     // the way yields to a repeat before it, which a reading in order would have met first.
     try {
@@ -262,7 +271,9 @@ class TreeReader {
     auto& definition = Make<Definition>(Types::VORNAssemblyTypeComponentDefinition);
     definition.attributes.name = ReadId(json["id"]);
     definition.id = definition.attributes.name;
-    if (!pids_.Emplace(definition.id.str(), true).second) {
+    if (is_first_list_) {
+      first_pids_.push_back(&definition.id);
+    } else if (!pids_.Emplace(definition.id.str(), true).second) {
       definition.id = OtherPid(definition.id, file.Path());
       pids_.Emplace(definition.id.str(), true);
     }
@@ -445,6 +456,8 @@ class TreeReader {
   // By canonical path and, for a configuration's own list, its name.
   std::map<std::pair<VORNString, VORNString>, DefinitionsById> lists_;
   TextMap<bool, std::string_view> pids_;  // The ids of the definitions, which never move.
+  bool is_first_list_ = false;
+  std::vector<const VORNString*> first_pids_;  // Not yet in pids_.
   std::unordered_set<const Definition*> missing_;
   std::unordered_map<const Definition*, InstancesById> instances_by_id_;
 };
