@@ -136,13 +136,16 @@ Pair Round(const Side& top, const Side& bottom, bool bottom_first) {
   return {top_seconds / top.runs(), bottom_seconds / bottom.runs()};
 }
 
-/// The median of the ratios of the third of the pairs that the machine disturbed least. A pair is
-/// as disturbed as the more disturbed of its sides, and a side as much as it took longer than the
-/// least that it took in any round: measured by the sum of its sides, the pair of a long side and a
-/// short one would be judged by the long side alone, and a pause of the short side would pass for
-/// an undisturbed pair with a better ratio. One pair alone moves with whatever disturbed it a
-/// little; the median of a few moves less, and passes over a pair that a pause made look better.
+/// The median of the ratios of the three pairs that the machine disturbed least, or of the third of
+/// the pairs where that is fewer. A pair is as disturbed as the more disturbed of its sides, and a
+/// side as much as it took longer than the least that it took in any round: measured by the sum of
+/// its sides, the pair of a long side and a short one would be judged by the long side alone, and a
+/// pause of the short side would pass for an undisturbed pair with a better ratio. One pair alone
+/// moves with whatever disturbed it a little; the median of a few moves less, and passes over a
+/// pair that a pause made look better. A third of many rounds would take in pairs that the machine
+/// did disturb, and the more rounds, the more of them: three do not.
 double MedianOfLeastDisturbed(std::vector<Pair> pairs) {
+  constexpr std::size_t kMostPairsTaken = 3;
   double least_numerator = std::numeric_limits<double>::infinity();
   double least_denominator = std::numeric_limits<double>::infinity();
   for (const Pair& pair : pairs) {
@@ -154,7 +157,7 @@ double MedianOfLeastDisturbed(std::vector<Pair> pairs) {
   };
   std::ranges::sort(pairs, {}, disturbance);
   std::vector<double> ratios;
-  for (std::size_t i = 0; i < (pairs.size() + 2) / 3; ++i) {
+  for (std::size_t i = 0; i < std::min((pairs.size() + 2) / 3, kMostPairsTaken); ++i) {
     ratios.push_back(pairs[i].numerator / pairs[i].denominator);
   }
   std::ranges::sort(ratios);

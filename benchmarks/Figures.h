@@ -40,9 +40,9 @@ double BestOf(int runs, const std::function<double()>& measure);
 /// then spread among those of the other side, so that both sides of a round meet the machine as it
 /// was over the same stretch of time, and averaged. The side that runs more often starts and ends
 /// each round; where both run as often, which of them goes first alternates from round to round.
-/// The figure is the median of the ratios of the pairs that the machine disturbed least: a ratio is
-/// always that of the two sides of one round, never the best of one side beside the best of the
-/// other.
+/// The figure is the median of the ratios of the few pairs that the machine disturbed least: a
+/// ratio is always that of the two sides of one round, never the best of one side beside the best
+/// of the other. The more rounds, the likelier it is that a few of them met a quiet machine.
 double PairedRatio(int rounds, const std::function<double()>& measured,
                    const std::function<double()>& yardstick);
 

@@ -40,7 +40,7 @@ constexpr int kInstances = 100'000;
 constexpr int kInstancesForMemory = 1'000'000;
 constexpr int kGroupSize = 100;
 constexpr int kInstancesForEachPart = 10;
-constexpr int kRounds = 11;
+constexpr int kRounds = 21;
 constexpr int kWalks = 8;
 constexpr const char* kPeerVariable = "VORNKEL_PEER_TREE";
 

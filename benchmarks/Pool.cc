@@ -21,7 +21,10 @@ namespace {
 constexpr int kSmallParts = 2'000;
 constexpr int kSlowParts = 256;
 constexpr double kLeastSecondsForAPart = 0.020;
-constexpr int kRounds = 5;
+// A figure needs enough rounds that a few of them met a quiet machine: a round on the small parts
+// takes less than a second, one on the slow parts about two.
+constexpr int kRoundsOnSmallParts = 21;
+constexpr int kRoundsOnSlowParts = 15;
 
 double CpuSecondsOfThisProcess() {
   rusage usage{};
@@ -80,7 +83,7 @@ double SecondsThroughChildren(Host& host, const VORNString& assembly, int proces
 double MicrosecondsOfTheParentForEachJob() {
   Host host;
   const VORNString assembly = host.WritePartFiles(kSmallParts, ManyFaces(1));
-  const double best = BestOf(kRounds, [&] {
+  const double best = BestOf(kRoundsOnSmallParts, [&] {
     VORNKelInputProductStructure product;
     host.Import(assembly, product);
     auto spool = std::make_unique<Spool>(host, product, 4);
@@ -96,7 +99,7 @@ double SpeedUpOnSmallParts() {
   Host host;
   const VORNString assembly = host.WritePartFiles(kSmallParts, ManyFaces(1));
   return PairedRatio(
-      kRounds, [&] { return SecondsInProcess(host, assembly); },
+      kRoundsOnSmallParts, [&] { return SecondsInProcess(host, assembly); },
       [&] { return SecondsThroughChildren(host, assembly, 4); });
 }
 
@@ -134,7 +137,8 @@ double PercentOfIndependentThroughput(int processes) {
   Host host;
   const VORNString assembly = host.WritePartFiles(kSlowParts, SlowEnoughPart(host));
   return 100 * PairedRatio(
-                   kRounds, [&] { return SecondsOfIndependentProcesses(host, processes); },
+                   kRoundsOnSlowParts,
+                   [&] { return SecondsOfIndependentProcesses(host, processes); },
                    [&] { return SecondsThroughChildren(host, assembly, processes); });
 }
 

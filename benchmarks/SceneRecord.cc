@@ -24,7 +24,8 @@ namespace vornkel::bench {
 namespace {
 
 constexpr int kTriangles = 2'000'000;
-constexpr int kRounds = 21;
+// A round takes less than half a second; among many, a few meet a quiet machine.
+constexpr int kRounds = 41;
 
 template <class T>
 using Held = VORNUseCountedHolder<T>;
