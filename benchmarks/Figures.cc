@@ -219,6 +219,7 @@ void Check(bool condition, const char* what) {
 
 int main(int argc, char** argv) {
   using namespace vornkel::bench;
+  if (const std::optional<int> measured = MeasurePeakIfAsked()) return *measured;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // Every benchmark gives one figure: a ratio or a count taken in one run, so that it means the same
@@ -50,6 +51,9 @@ double PairedRatio(int rounds, const std::function<double()>& measured,
 void Check(bool condition, const char* what);
 
 void AddImportedTreeFigures();
+/// In a process that the figure of the imported tree's peak started to measure in, measures it,
+/// prints it and answers the exit code; in any other, nothing.
+std::optional<int> MeasurePeakIfAsked();
 void AddMemoryFigures();
 void AddPoolFigures();
 void AddScalingFigures();

@@ -6,7 +6,6 @@
 // are skipped unless the environment names the program in `VORNKEL_PEER_TREE`; `scripts/bench`
 // builds it from the sources that `VORNKEL_PEERS` points to.
 
-#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,7 +16,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <VORNKel/AsmDocument.h>
@@ -43,6 +44,8 @@ constexpr int kInstancesForEachPart = 10;
 constexpr int kRounds = 21;
 constexpr int kWalks = 8;
 constexpr const char* kPeerVariable = "VORNKEL_PEER_TREE";
+// Names the tree file to a process of this program that is to measure the peak of its import.
+constexpr const char* kPeakOfVariable = "VORNKEL_BENCH_PEAK_OF";
 
 constexpr double kIdentity[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 
@@ -284,10 +287,8 @@ long KilobytesOf(const char* field) {
   return -1;
 }
 
-/// Writes the large tree in a child process. Writing it here would leave this process with a heap
-/// of the writer's size, free but mapped: a child forked from it would then take large blocks from
-/// that heap and keep them resident when they are freed, where a process of its own maps and unmaps
-/// them, and its peak would be all that it ever touched.
+/// Writes the large tree in a child process, which leaves this one without a heap of the writer's
+/// size for the figures that follow.
 VORNString WriteLargeTree(Host& host) {
   const pid_t writer = fork();
   Check(writer >= 0, "cannot fork");
@@ -305,11 +306,44 @@ VORNString WriteLargeTree(Host& host) {
   return PathOfTree(host, kInstancesForMemory);
 }
 
-/// The peak of resident memory that importing and walking the large tree adds, in a child process
-/// that starts from this one's memory.
+/// The peak of resident memory that importing and walking the tree adds to this process, in bytes
+/// an instance of the large tree; -1 when the walk missed instances.
+double PeakBytesOfImporting(Host& host, const VORNString& tree) {
+  // What the process touched before is not the tree's: from here on, the peak is the present.
+  std::ofstream("/proc/self/clear_refs") << "5";
+  const long before = KilobytesOf("VmRSS:");
+  long visited = 0;
+  {
+    VORNKelInputProductStructure product;
+    host.Import(tree, product);
+    visited = Walk(product);
+  }
+  const long peak = KilobytesOf("VmHWM:");
+  return visited == TreeSize(kInstancesForMemory) && before > 0 && peak > 0
+             ? 1024.0 * static_cast<double>(peak - before) / kInstancesForMemory
+             : -1;
+}
+
+/// The same, measured in a process of this program started afresh for it. A process forked from
+/// this one would take its blocks from the heap that the figures before it left, free but mapped,
+/// whose pages may be resident already or, where tables asked for them, large: the figure would
+/// then depend on what ran before it.
 double PeakBytesForEachInstance() {
   Files& files = TheFiles();
   if (!files.large_tree) files.large_tree = WriteLargeTree(files.host);
+
+  // All made before the fork: the child of a process with threads may do little more than exec.
+  const std::string assignment = std::string(kPeakOfVariable) + "=" + files.large_tree->str();
+  std::vector<char*> environment;
+  for (char** entry = environ; *entry; ++entry) {
+    if (!std::string_view(*entry).starts_with(std::string(kPeakOfVariable) + "=")) {
+      environment.push_back(*entry);
+    }
+  }
+  environment.push_back(const_cast<char*>(assignment.c_str()));
+  environment.push_back(nullptr);
+  char program[] = "/proc/self/exe";
+  char* arguments[] = {program, nullptr};
 
   int pipe_ends[2];
   Check(pipe(pipe_ends) == 0, "cannot make a pipe");
@@ -317,35 +351,40 @@ double PeakBytesForEachInstance() {
   Check(child >= 0, "cannot fork");
   if (child == 0) {
     close(pipe_ends[0]);
-    // The memory that this process had freed must not be found again for nothing. From here on,
-    // the peak is the present.
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const long before = KilobytesOf("VmRSS:");
-    long visited = 0;
-    {
-      VORNKelInputProductStructure product;
-      files.host.Import(*files.large_tree, product);
-      visited = Walk(product);
-    }
-    const long peak = KilobytesOf("VmHWM:");
-    double bytes = visited == TreeSize(kInstancesForMemory) && before > 0 && peak > 0
-                       ? 1024.0 * static_cast<double>(peak - before) / kInstancesForMemory
-                       : -1;
-    const bool sent = write(pipe_ends[1], &bytes, sizeof bytes) == sizeof bytes;
-    _exit(sent ? EXIT_SUCCESS : EXIT_FAILURE);
+    if (dup2(pipe_ends[1], STDOUT_FILENO) >= 0) execve(program, arguments, environment.data());
+    _exit(EXIT_FAILURE);
   }
   close(pipe_ends[1]);
-  double bytes = -1;
-  const bool received = read(pipe_ends[0], &bytes, sizeof bytes) == sizeof bytes;
+  std::string said;
+  char buffer[256];
+  for (ssize_t count; (count = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) {
+    said.append(buffer, static_cast<std::size_t>(count));
+  }
   close(pipe_ends[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  Check(received && bytes > 0, "the child measured nothing");
+  const double bytes = std::strtod(said.c_str(), nullptr);
+  Check(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS && bytes > 0,
+        "the fresh process measured nothing");
   return bytes;
 }
 
 }  // namespace
+
+std::optional<int> MeasurePeakIfAsked() {
+  const char* tree = std::getenv(kPeakOfVariable);
+  if (!tree) return std::nullopt;
+  try {
+    Host host;
+    const double bytes = PeakBytesOfImporting(host, tree);
+    if (bytes <= 0) return EXIT_FAILURE;
+    std::printf("%.17g\n", bytes);
+    return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
 
 void AddImportedTreeFigures() {
   if (const char* peer = std::getenv(kPeerVariable); peer && *peer) {
