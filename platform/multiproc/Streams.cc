@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -6,6 +7,15 @@
 
 #include <VORNBase/Exception.h>
 #include <VORNMultiProc/Streams.h>
+
+namespace {
+
+constexpr std::size_t kCacheLine = 64;
+/// How far ahead of a copy the memory is asked for: far enough to be there in time, near enough
+/// to stay in the cache until the copy gets there.
+constexpr std::size_t kAhead = 4096;
+
+}  // namespace
 
 VORNIPCOutStream::~VORNIPCOutStream() { std::free(bytes_); }
 
@@ -33,6 +43,11 @@ VORNIPCOutStream& VORNIPCOutStream::Append(const void* data, std::size_t size) {
   }
   std::memcpy(bytes_ + size_, data, size);
   size_ += size;
+  // The next blocks go on where this one ended.
+  const std::size_t end = std::min(capacity_, size_ + kAhead);
+  for (std::size_t at = std::min(end, size_ - size + kAhead); at < end; at += kCacheLine) {
+    __builtin_prefetch(bytes_ + at, 1);
+  }
   return *this;
 }
 
@@ -64,15 +79,22 @@ void VORNIPCInStream::ReadBlock(std::size_t count, std::vector<int>& values) {
   ReadValues(count, values);
 }
 
-void VORNIPCInStream::ReadBlock(std::span<float> values) {
-  const std::span<const std::byte> block = Take(values.size(), sizeof(float));
+template <class T>
+void VORNIPCInStream::ReadValues(std::span<T> values) {
+  // A large record holds many small blocks one after the other, and each would otherwise wait for
+  // memory in its turn, as the processor finds no pattern in copies so short. So as many bytes as
+  // this block has are asked for a little ahead.
+  if (rest_.size() > kAhead) {
+    const std::size_t end = std::min(rest_.size(), kAhead + values.size_bytes());
+    for (std::size_t at = kAhead; at < end; at += kCacheLine) __builtin_prefetch(&rest_[at]);
+  }
+  const std::span<const std::byte> block = Take(values.size(), sizeof(T));
   if (!block.empty()) std::memcpy(values.data(), block.data(), block.size());
 }
 
-void VORNIPCInStream::ReadBlock(std::span<int> values) {
-  const std::span<const std::byte> block = Take(values.size(), sizeof(int));
-  if (!block.empty()) std::memcpy(values.data(), block.data(), block.size());
-}
+void VORNIPCInStream::ReadBlock(std::span<float> values) { ReadValues(values); }
+
+void VORNIPCInStream::ReadBlock(std::span<int> values) { ReadValues(values); }
 
 int VORNIPCInStream::ReadCount(std::size_t min_element_size) {
   int count = 0;

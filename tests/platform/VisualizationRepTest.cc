@@ -11,6 +11,7 @@
 
 namespace {
 
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::FloatEq;
 
@@ -103,6 +104,34 @@ TEST(VisualizationRep, ArraysInASlabAreTheirOwn) {
   EXPECT_THAT(std::span(points, 3 * count), ElementsAre(2, 1, 1));
   array->GetPoints(points, count);
   EXPECT_THAT(std::span(points, 3 * count), ElementsAre(1, 1, 1, 4, 5, 6));
+}
+
+TEST(VisualizationRep, ObjectsInASlabKeepItWhileTheyLive) {
+  VORNDefaultVisualizationMeshHandle face;
+  {
+    vorn::viz::Slabs slabs;
+    EXPECT_FALSE(slabs.Placing());
+    const vorn::viz::Numbers<float> loose = slabs.Make<float>(std::size_t{1} << 18);
+    vorn::viz::Numbers<float> numbers = slabs.Make<float>(3 * 100);
+    ASSERT_TRUE(slabs.Placing());
+    std::ranges::fill(numbers.all(), 7.0F);
+    face = VORNDefaultVisualizationMeshHandle::Adopt(
+        new (slabs) vorn::viz::InSlab<VORNDefaultVisualizationMesh>());
+    const auto points = VORNDefaultVisualizationPointsArrayHandle::Adopt(
+        new (slabs) vorn::viz::InSlab<VORNDefaultVisualizationPointsArray>());
+    points->SetPoints(std::move(numbers));
+    face->SetPoints(points);
+    // An object on the heap holds one in a slab alike.
+    const auto apart = VORNMakeHolder<VORNDefaultVisualizationMesh>();
+    apart->SetPoints(points);
+  }
+  VORNVisualizationPointsArray* points = nullptr;
+  ASSERT_EQ(face->GetPoints(points), VORNResult::Success);
+  const float* coordinates = nullptr;
+  int count = 0;
+  points->GetPoints(coordinates, count);
+  ASSERT_EQ(count, 100);
+  EXPECT_THAT(std::span(coordinates, 3 * count), Each(7));
 }
 
 TEST(VisualizationRep, RefusesWhatCannotBeHeld) {

@@ -356,6 +356,43 @@ TEST(VizRecord, AScenesManyNumbersArriveWholeAndAreStillChecked) {
   EXPECT_TRUE(IsRefused(LargeScene(kFaces, kPoints, kPoints)));
 }
 
+TEST(VizRecord, AFaceOfALargeSceneOutlivesItsScene) {
+  constexpr int kFaces = 50, kPoints = 12'000;
+  const Bytes record = LargeScene(kFaces, kPoints, kPoints - 1);
+  VORNVisualizationMeshHandle first, last;
+  {
+    Result result;
+    ReadInto(record, result);
+    VORNVisualizationSceneGraphNode* leaf = nullptr;
+    ASSERT_TRUE(
+        result.GetVisualizationData()->GetSceneRootHandle()->GetChildAt(0, leaf).IsSuccess());
+    VORNVisualizationMeshBody* body = nullptr;
+    ASSERT_TRUE(leaf->GetVisualizationMeshBody(body).IsSuccess());
+    VORNVisualizationMesh* face = nullptr;
+    ASSERT_TRUE(body->GetFace(0, face).IsSuccess());
+    first = face;
+    ASSERT_TRUE(body->GetFace(kFaces - 1, face).IsSuccess());
+    last = face;
+  }
+  // The first faces lie in memory of their own, the last beside their numbers; both are whole.
+  for (const VORNVisualizationMeshHandle& face : {first, last}) {
+    VORNVisualizationPointsArray* points = nullptr;
+    ASSERT_TRUE(face->GetPoints(points).IsSuccess());
+    const float* coordinates = nullptr;
+    int count = 0;
+    ASSERT_TRUE(points->GetPoints(coordinates, count).IsSuccess());
+    ASSERT_EQ(count, kPoints);
+    EXPECT_EQ(coordinates[3 * kPoints - 1], static_cast<float>(3 * kPoints - 1));
+    VORNVisualizationTessellationArray* tessellations = nullptr;
+    VORNVisualizationColor* color = nullptr;
+    ASSERT_TRUE(face->GetMeshDefinition(tessellations, color).IsSuccess());
+    VORNVisualizationTessellationArray::VORNVisualizationTessellationFormat format = {};
+    const int* indices = nullptr;
+    ASSERT_TRUE(tessellations->GetTessellationData(0, format, indices, count).IsSuccess());
+    EXPECT_EQ(indices[count - 1], face == last ? kPoints - 1 : 0);
+  }
+}
+
 TEST(VizRecord, RefusesRunawayNestingAndCounts) {
   const Bytes parent = Absent(4) + BytesOf(0, false, 1, true);
   const auto chain = [&](int depth) {

@@ -40,6 +40,16 @@ struct Writer : WireWriter {
   VORNIPCOutStream& out;
 };
 
+/// The kinds of object that a scene has one or more of for each face, polyline or point set.
+template <class T>
+constexpr bool kPlaced = std::is_same_v<T, VORNDefaultVisualizationMesh> ||
+                         std::is_same_v<T, VORNDefaultVisualizationPolyline> ||
+                         std::is_same_v<T, VORNDefaultVisualizationPoints> ||
+                         std::is_same_v<T, VORNDefaultVisualizationPointsArray> ||
+                         std::is_same_v<T, VORNDefaultVisualizationNormalsArray> ||
+                         std::is_same_v<T, VORNDefaultVisualizationTessellationArray> ||
+                         std::is_same_v<T, VORNDefaultVisualizationLineDefinitionArray>;
+
 struct Reader : WireReader {
   explicit Reader(VORNIPCInStream& stream) : WireReader(stream), in(stream) {}
 
@@ -48,9 +58,21 @@ struct Reader : WireReader {
   /// A new object from the next record.
   template <class Default>
   VORNReferenceHandle<Default> Record() {
-    auto object = VORNMakeHolder<Default>();
+    VORNReferenceHandle<Default> object = Make<Default>();
     Transfer(*this, *object);
     return object;
+  }
+
+  /// The elements and arrays of a scene whose numbers take slabs lie in those slabs too: a large
+  /// scene has many, and each would take an allocation of its own.
+  template <class Default>
+  VORNReferenceHandle<Default> Make() {
+    if constexpr (kPlaced<Default>) {
+      if (slabs.Placing()) {
+        return VORNReferenceHandle<Default>::Adopt(new (slabs) vorn::viz::InSlab<Default>());
+      }
+    }
+    return VORNMakeHolder<Default>();
   }
 
   /// What `Writer::Object` wrote; empty when that was no object.
@@ -118,7 +140,17 @@ void Parts(Wire& wire, Owner& owner, GetCount get_count, GetAt get_at, Add add) 
   } else {
     const int count = std::max(Fetch(&owner, get_count), 0);
     wire(count);
-    for (int i = 0; i < count; ++i) wire.Object(Fetch(&owner, get_at, i));
+    // Each entry is fetched one turn early, so that a kind whose record is mostly blocks of
+    // numbers elsewhere in memory can have them asked for while the entry before is written.
+    auto next = count > 0 ? Fetch(&owner, get_at, 0) : nullptr;
+    for (int i = 0; i < count; ++i) {
+      const auto entry = next;
+      if (i + 1 < count) {
+        next = Fetch(&owner, get_at, i + 1);
+        if constexpr (requires { Ahead(wire, next); }) Ahead(wire, next);
+      }
+      wire.Object(entry);
+    }
   }
 }
 

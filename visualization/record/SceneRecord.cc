@@ -23,7 +23,8 @@ using Lines = VORNVisualizationLineDefinitionArray;
 
 constexpr std::size_t kFloatsPerPoint = 3;
 constexpr std::size_t kCacheLine = 64;
-constexpr std::size_t kPrefetched = 8 * kCacheLine;
+/// What is asked for of a block ahead of its turn. A longer block is read fast enough by itself.
+constexpr std::size_t kPrefetched = 64 * kCacheLine;
 
 /// A count, then that many items of `width` numbers, straight from where they lie.
 template <class T>
@@ -33,21 +34,23 @@ void WriteBlock(Writer& wire, const T* values, int count, std::size_t width = 1)
   wire.out.WriteBlock(std::span(values, count * width));
 }
 
-/// Asks memory for the start of each block of a face before the face is written. The blocks lie
-/// apart, and each would otherwise keep the writer waiting for memory in its turn.
-void PrefetchArrays(const VORNVisualizationPointsArray* points,
-                    const VORNVisualizationNormalsArray* normals,
-                    const Tessellations* tessellations) {
+}  // namespace
+
+/// Asks memory for the blocks of the face that is written next, while the face before it is
+/// written. The blocks of a face lie apart, and each would otherwise keep the writer waiting for
+/// memory in its turn.
+static void Ahead(Writer& /*wire*/, const VORNVisualizationMesh* face) {
   const auto prefetch = [](const void* block, std::size_t size) {
     for (std::size_t at = 0; block && at < std::min(size, kPrefetched); at += kCacheLine) {
       __builtin_prefetch(static_cast<const char*>(block) + at);
     }
   };
   const float* coordinates = nullptr;
-  std::size_t count = Lend(points, coordinates);
+  std::size_t count = Lend(Fetch(face, &VORNVisualizationMesh::GetPoints), coordinates);
   prefetch(coordinates, count * kFloatsPerPoint * sizeof(float));
-  count = Lend(normals, coordinates);
+  count = Lend(Fetch(face, &VORNVisualizationMesh::GetNormals), coordinates);
   prefetch(coordinates, count * kFloatsPerPoint * sizeof(float));
+  const auto* tessellations = MeshDefinition(face).tessellations;
   if (Fetch(tessellations, &Tessellations::GetTessellationCount) > 0) {
     Tessellations::VORNVisualizationTessellationFormat format = {};
     const int* indices = nullptr;
@@ -56,6 +59,8 @@ void PrefetchArrays(const VORNVisualizationPointsArray* points,
     prefetch(indices, static_cast<std::size_t>(size) * sizeof(int));
   }
 }
+
+namespace {
 
 /// The numbers are then moved into their array. The count is checked against the bytes left
 /// before any room is made for them.
@@ -224,18 +229,13 @@ static void Transfer(Reader& wire, VORNDefaultVisualizationLineDefinitionArray& 
 }
 
 static void Transfer(Writer& wire, const VORNVisualizationMesh& face) {
-  const MeshDefinition definition(&face);
-  const auto* points = Fetch(&face, &VORNVisualizationMesh::GetPoints);
-  const auto* normals = Fetch(&face, &VORNVisualizationMesh::GetNormals);
-  PrefetchArrays(points, normals, definition.tessellations);
-
   ElementFields(wire, face);
-  if (wire.Flag(definition.valid)) {
+  if (const MeshDefinition definition(&face); wire.Flag(definition.valid)) {
     wire.Object(definition.color);
     wire.Object(definition.tessellations);
   }
-  wire.Object(points);
-  wire.Object(normals);
+  wire.Object(Fetch(&face, &VORNVisualizationMesh::GetPoints));
+  wire.Object(Fetch(&face, &VORNVisualizationMesh::GetNormals));
 }
 
 static void Transfer(Reader& wire, VORNDefaultVisualizationMesh& face) {

@@ -109,6 +109,8 @@ class VORN_API VORNIPCInStream {
   }
   template <class T>
   void ReadValues(std::size_t count, std::vector<T>& values);
+  template <class T>
+  void ReadValues(std::span<T> values);
 
   std::span<const std::byte> rest_;
 };

@@ -15,8 +15,9 @@
 
 namespace vorn::viz {
 
-/// Memory that the arrays of one scene share, taken front to back. It comes straight from the
-/// system, which can back it with huge pages, and goes with the last array that lies in it.
+/// Memory that the arrays and objects of one scene share, taken front to back. It comes straight
+/// from the system, which can back it with huge pages, and goes with the last array or object that
+/// lies in it.
 class VORN_API Slab final : public VORNReferenceCount {
  public:
   /// Room for at least `size` bytes.
@@ -76,7 +77,8 @@ class Numbers {
 
 /// Gives out the numbers of many arrays: the first in vectors of their own, so that a small scene
 /// costs what it always did; the rest side by side in a few large slabs, where each array would
-/// take an allocation, and fault in pages, of its own.
+/// take an allocation, and fault in pages, of its own. Once the numbers take slabs, the objects
+/// that hold them can go there too (`InSlab`).
 class VORN_API Slabs {
  public:
   Slabs() = default;
@@ -91,12 +93,37 @@ class VORN_API Slabs {
     return std::vector<T>(count);
   }
 
+  /// Whether objects go into the slabs: once the numbers do.
+  bool Placing() const { return slab_.IsValid(); }
+
+  /// Room for an object of `size` bytes, which keeps its slab until `Remove` is given it; throws
+  /// `std::bad_alloc` when no slab can be had.
+  void* Place(std::size_t size);
+  /// Lets go of the room of an object that `Place` gave; nothing else takes it again.
+  static void Remove(void* object) noexcept;
+
  private:
   /// Null when the numbers are to have a vector.
   void* Take(std::size_t size);
+  /// Room in the present slab, or in a new one.
+  void* Room(std::size_t size);
 
   VORNReferenceHandle<Slab> slab_;
   std::size_t loose_ = 0;  // What went into vectors.
+};
+
+/// A `T` that a scene's reader places in its slabs, made with `new (slabs) InSlab<T>()` while the
+/// slabs are `Placing`. It costs no allocation and lies beside the numbers that it holds. Deleted
+/// like any other `T`, it gives its room up with its reference to the slab.
+template <class T>
+class InSlab final : public T {
+ public:
+  using T::T;
+
+  static void* operator new(std::size_t size, Slabs& slabs) { return slabs.Place(size); }
+  static void operator delete(void* object) noexcept { Slabs::Remove(object); }
+  /// For a constructor that throws.
+  static void operator delete(void* object, Slabs& /*slabs*/) noexcept { Slabs::Remove(object); }
 };
 
 /// Items of `kWidth` numbers each. Counts count items; an empty block is lent out as null.
