@@ -132,6 +132,9 @@ void Part(Wire& wire, Owner& owner, Getter get, Setter set) {
   }
 }
 
+/// How many entries ahead of its turn `Ahead` may be given an entry.
+inline constexpr int kTurnsAhead = 3;
+
 /// A count, then each entry as a `Part`.
 template <class Default, class Wire, class Owner, class GetCount, class GetAt, class Add>
 void Parts(Wire& wire, Owner& owner, GetCount get_count, GetAt get_at, Add add) {
@@ -140,16 +143,15 @@ void Parts(Wire& wire, Owner& owner, GetCount get_count, GetAt get_at, Add add) 
   } else {
     const int count = std::max(Fetch(&owner, get_count), 0);
     wire(count);
-    // Each entry is fetched one turn early, so that a kind whose record is mostly blocks of
-    // numbers elsewhere in memory can have them asked for while the entry before is written.
-    auto next = count > 0 ? Fetch(&owner, get_at, 0) : nullptr;
     for (int i = 0; i < count; ++i) {
-      const auto entry = next;
-      if (i + 1 < count) {
-        next = Fetch(&owner, get_at, i + 1);
-        if constexpr (requires { Ahead(wire, next); }) Ahead(wire, next);
+      // A kind whose record is mostly blocks of numbers elsewhere in memory has the entries to
+      // come asked for, a few turns early, while this one is written.
+      if constexpr (requires { Ahead(wire, Fetch(&owner, get_at, i), kTurnsAhead); }) {
+        for (int turns = kTurnsAhead; turns > 0; --turns) {
+          if (i + turns < count) Ahead(wire, Fetch(&owner, get_at, i + turns), turns);
+        }
       }
-      wire.Object(entry);
+      wire.Object(Fetch(&owner, get_at, i));
     }
   }
 }

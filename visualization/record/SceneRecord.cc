@@ -25,6 +25,8 @@ constexpr std::size_t kFloatsPerPoint = 3;
 constexpr std::size_t kCacheLine = 64;
 /// What is asked for of a block ahead of its turn. A longer block is read fast enough by itself.
 constexpr std::size_t kPrefetched = 64 * kCacheLine;
+/// What is asked for of an object of the scene ahead of its turn.
+constexpr std::size_t kObjectSize = 3 * kCacheLine;
 
 /// A count, then that many items of `width` numbers, straight from where they lie.
 template <class T>
@@ -36,15 +38,21 @@ void WriteBlock(Writer& wire, const T* values, int count, std::size_t width = 1)
 
 }  // namespace
 
-/// Asks memory for the blocks of the face that is written next, while the face before it is
-/// written. The blocks of a face lie apart, and each would otherwise keep the writer waiting for
-/// memory in its turn.
-static void Ahead(Writer& /*wire*/, const VORNVisualizationMesh* face) {
+/// Asks memory for what a face that is written `turns` faces later is made of, a step at a time:
+/// three turns ahead for the face itself, two for its arrays, one for their blocks. All of them lie
+/// apart, and each would otherwise keep the writer waiting for memory in its turn.
+static void Ahead(Writer& /*wire*/, const VORNVisualizationMesh* face, int turns) {
   const auto prefetch = [](const void* block, std::size_t size) {
     for (std::size_t at = 0; block && at < std::min(size, kPrefetched); at += kCacheLine) {
       __builtin_prefetch(static_cast<const char*>(block) + at);
     }
   };
+  if (turns == 3) return prefetch(face, kObjectSize);
+  if (turns == 2) {
+    prefetch(Fetch(face, &VORNVisualizationMesh::GetPoints), kObjectSize);
+    prefetch(Fetch(face, &VORNVisualizationMesh::GetNormals), kObjectSize);
+    return prefetch(MeshDefinition(face).tessellations, kObjectSize);
+  }
   const float* coordinates = nullptr;
   std::size_t count = Lend(Fetch(face, &VORNVisualizationMesh::GetPoints), coordinates);
   prefetch(coordinates, count * kFloatsPerPoint * sizeof(float));
