@@ -116,6 +116,7 @@ void* Slabs::Take(std::size_t size) {
     loose_ += size;
     return nullptr;
   }
+  lent_ += size;
   return Room(size);
 }
 
@@ -131,6 +132,7 @@ void* Slabs::Room(std::size_t size) {
 
 void* Slabs::Place(std::size_t size) {
   auto* header = static_cast<Header*>(Room(sizeof(Header) + size));
+  placed_ += sizeof(Header) + size;
   *header = {slab_.get(), size};
   slab_->RaiseReference();
   return header + 1;

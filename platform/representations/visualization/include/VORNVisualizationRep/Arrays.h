@@ -93,8 +93,10 @@ class VORN_API Slabs {
     return std::vector<T>(count);
   }
 
-  /// Whether objects go into the slabs: once the numbers do.
-  bool Placing() const { return slab_.IsValid(); }
+  /// Whether objects go into the slabs: once the numbers do, and as long as the objects have taken
+  /// no more of them than the numbers. A scene of many small elements would otherwise fill fresh
+  /// slabs with objects that the heap could place in memory it already has.
+  bool Placing() const { return slab_.IsValid() && placed_ <= lent_; }
 
   /// Room for an object of `size` bytes, which keeps its slab until `Remove` is given it; throws
   /// `std::bad_alloc` when no slab can be had.
@@ -109,7 +111,9 @@ class VORN_API Slabs {
   void* Room(std::size_t size);
 
   VORNReferenceHandle<Slab> slab_;
-  std::size_t loose_ = 0;  // What went into vectors.
+  std::size_t loose_ = 0;   // What went into vectors,
+  std::size_t lent_ = 0;    // what numbers took of the slabs,
+  std::size_t placed_ = 0;  // and what objects took.
 };
 
 /// A `T` that a scene's reader places in its slabs, made with `new (slabs) InSlab<T>()` while the
