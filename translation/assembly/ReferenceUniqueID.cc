@@ -30,11 +30,11 @@ unsigned VORNKelReferenceUniqueID::GetOrCreateUniqueID(VORNKelInputPSReferenceIm
   if (definitions_.capacity() == count) definitions_.reserve(count < 8 ? 8 : 2 * count);
   if (references_.capacity() == count) references_.reserve(count < 8 ? 8 : 2 * count);
   ids_.Reserve(static_cast<int>(count) + 1);
-  // The reference is usually still being constructed. It is held last, and by the vector itself:
-  // a holder that an exception unwound would delete it.
+  // Nothing below allocates. The reference is usually still being constructed. It is held last,
+  // and by the vector itself: a holder that an exception unwound would delete it.
   definitions_.push_back(*definition);
-  references_.emplace_back(reference);
   ids_.Add(entity, static_cast<int>(count));
+  references_.emplace_back(reference);
   enumeration_.clear();
   return GetUniqueIDCount();
 }
