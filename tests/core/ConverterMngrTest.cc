@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/support/Documents.h"
 #include "tests/support/Policies.h"
 #include "tests/support/ScopedVariable.h"
 
@@ -18,12 +19,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using Rep = VORNKelRep;
-
-class EmptyDocument : public VORNDocument {
- public:
-  EmptyDocument() : VORNDocument(true, false) {}
-  VORNResult GetType(VORNString&) const override { return VORNResult::NotHandled; }
-};
 
 // Finishes its tasks in the reverse order of their submission.
 class FakeManager : public VORNKelConverterMngr {

@@ -11,17 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/exhaustion/FailingAllocator.h"
+#include "tests/support/Documents.h"
 
 namespace vornkel::test {
 namespace {
 
 constexpr int kParts = 40;  // enough for every list and index to grow a few times
-
-class EmptyDocument : public VORNDocument {
- public:
-  EmptyDocument() : VORNDocument(true, false) {}
-  VORNResult GetType(VORNString&) const override { return VORNResult::NotHandled; }
-};
 
 class Manager : public VORNKelConverterMngr {
  public:
