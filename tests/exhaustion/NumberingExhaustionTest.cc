@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/exhaustion/EachAllocation.h"
 #include "tests/exhaustion/FailingAllocator.h"
 #include "tests/support/Documents.h"
 
@@ -88,14 +89,7 @@ void NumberAndQueueUntilTheAllocatorFails(std::uint64_t nth) {
 }
 
 TEST(NumberingExhaustion, ADefinitionOrPartThatCouldNotBeAddedLeavesNothingBehind) {
-  FailingAllocator::Count();
-  NumberAndQueueUntilTheAllocatorFails(0);
-  const std::uint64_t allocations = FailingAllocator::Counted();
-  ASSERT_GT(allocations, 2U * kParts);
-  for (std::uint64_t nth = 1; nth <= allocations; ++nth) {
-    SCOPED_TRACE(nth);
-    NumberAndQueueUntilTheAllocatorFails(nth);
-  }
+  FailEachAllocationInTurn(NumberAndQueueUntilTheAllocatorFails, 2U * kParts);
 }
 
 }  // namespace

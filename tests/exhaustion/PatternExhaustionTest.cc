@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/exhaustion/EachAllocation.h"
 #include "tests/exhaustion/FailingAllocator.h"
 
 namespace vornkel::test {
@@ -52,14 +53,7 @@ void AddUntilTheAllocatorFails(std::uint64_t nth) {
 }
 
 TEST(PatternExhaustion, AnInstanceThatCouldNotBeAddedLeavesNothingBehind) {
-  FailingAllocator::Count();
-  AddUntilTheAllocatorFails(0);
-  const std::uint64_t allocations = FailingAllocator::Counted();
-  ASSERT_GT(allocations, 2U * kInstances);
-  for (std::uint64_t nth = 1; nth <= allocations; ++nth) {
-    SCOPED_TRACE(nth);
-    AddUntilTheAllocatorFails(nth);
-  }
+  FailEachAllocationInTurn(AddUntilTheAllocatorFails, 2U * kInstances);
 }
 
 }  // namespace
