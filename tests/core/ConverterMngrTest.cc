@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/support/ConverterManagers.h"
 #include "tests/support/Documents.h"
 #include "tests/support/Policies.h"
 #include "tests/support/ScopedVariable.h"
@@ -21,13 +22,11 @@ using ::testing::ElementsAre;
 using Rep = VORNKelRep;
 
 // Finishes its tasks in the reverse order of their submission.
-class FakeManager : public VORNKelConverterMngr {
+class FakeManager : public TestConverterManager {
  public:
-  using VORNKelConverterMngr::AddDefinitionToConvert;
-  using VORNKelConverterMngr::FindTaskIdMech;
+  using TestConverterManager::TestConverterManager;
   using VORNKelConverterMngr::FindTaskIdVisu;
   using VORNKelConverterMngr::UpdateVisuStatus;
-  using VORNKelConverterMngr::VORNKelConverterMngr;
 
   VORNResult Queue(Rep rep, unsigned id, const VORNKelPolicy& policy = {}) {
     SetActiveRep(rep);
@@ -65,17 +64,6 @@ class FakeManager : public VORNKelConverterMngr {
     running_.pop_back();
     return true;
   }
-  VORNResult DoGetConvertedPartDocumentMech(unsigned, VORNString&, VORNString&) override {
-    return VORNResult::NotHandled;
-  }
-  VORNResult DoGetConvertedPartDocumentVisu(unsigned, VORNString&) override {
-    return VORNResult::NotHandled;
-  }
-  void DoGetPartOptions(const VORNIdentifier&, const VORNString& representations,
-                        VORNOptions& options) override {
-    options.AddOption("Representation", representations);
-  }
-
   std::vector<unsigned> running_;
 };
 

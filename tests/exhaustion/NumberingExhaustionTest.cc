@@ -12,6 +12,7 @@
 
 #include "tests/exhaustion/EachAllocation.h"
 #include "tests/exhaustion/FailingAllocator.h"
+#include "tests/support/ConverterManagers.h"
 #include "tests/support/Documents.h"
 
 namespace vornkel::test {
@@ -19,11 +20,9 @@ namespace {
 
 constexpr int kParts = 40;  // enough for every list and index to grow a few times
 
-class Manager : public VORNKelConverterMngr {
+class Manager : public TestConverterManager {
  public:
-  using VORNKelConverterMngr::AddDefinitionToConvert;
-  using VORNKelConverterMngr::FindTaskIdMech;
-  using VORNKelConverterMngr::VORNKelConverterMngr;
+  using TestConverterManager::TestConverterManager;
 
  private:
   VORNResult DoAddPartDocumentToConvert(unsigned, const VORNIdentifier&, VORNOptions&) override {
@@ -31,16 +30,6 @@ class Manager : public VORNKelConverterMngr {
   }
   bool DoIsComplete() override { return true; }
   bool DoHasDataAvailable(unsigned&) override { return false; }
-  VORNResult DoGetConvertedPartDocumentMech(unsigned, VORNString&, VORNString&) override {
-    return VORNResult::NotHandled;
-  }
-  VORNResult DoGetConvertedPartDocumentVisu(unsigned, VORNString&) override {
-    return VORNResult::NotHandled;
-  }
-  void DoGetPartOptions(const VORNIdentifier&, const VORNString& representations,
-                        VORNOptions& options) override {
-    options.AddOption("Representation", representations);
-  }
 };
 
 /// Numbers the definitions, and queues parts, until the allocator fails; then does all of it
