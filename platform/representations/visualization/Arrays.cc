@@ -9,7 +9,13 @@
 
 #include "platform/os/System.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+// GCC says so by a macro, Clang by a feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VORN_ADDRESS_SANITIZER
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(VORN_ADDRESS_SANITIZER)
 #include <sanitizer/asan_interface.h>
 #else
 #define ASAN_POISON_MEMORY_REGION(begin, size) ((void)(begin), (void)(size))
@@ -65,6 +71,7 @@ KeptSlabs& Kept() {
 
 std::byte* Map(std::size_t size) {
   std::byte* memory = size == kSlabSize ? Kept().Take() : nullptr;
+  if (memory) ASAN_UNPOISON_MEMORY_REGION(memory, size);
   if (!memory) memory = static_cast<std::byte*>(os::MapMemory(size));
   if (!memory) throw std::bad_alloc();
   return memory;
@@ -82,9 +89,12 @@ Slab::Slab(std::size_t size)
     : size_(RoundUp(std::max<std::size_t>(size, 1), os::PageSize())), begin_(Map(size_)) {}
 
 Slab::~Slab() {
-  // The objects that lay here are poisoned, and the memory may serve another scene.
+  // Kept memory stays poisoned until another scene takes it, so that a use of this scene's numbers
+  // or objects is still caught; it is poisoned before another thread can take it.
+  ASAN_POISON_MEMORY_REGION(begin_, size_);
+  if (size_ == kSlabSize && Kept().Keep(begin_)) return;
   ASAN_UNPOISON_MEMORY_REGION(begin_, size_);
-  if (size_ != kSlabSize || !Kept().Keep(begin_)) os::UnmapMemory(begin_, size_);
+  os::UnmapMemory(begin_, size_);
 }
 
 void* Slab::Take(std::size_t size) {
