@@ -1,4 +1,3 @@
-#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -77,12 +76,13 @@ std::FILE* VORNFilePath::OpenRegularFile() const {
 std::optional<std::string> VORNFilePath::ReadFile(std::size_t spare) const {
   const vorn::UniqueFile file(OpenRegularFile());
   if (!file) return std::nullopt;
-  // One read of the size that the file has now; a file that grows meanwhile is read to its end.
-  std::error_code unknown;
-  const std::uintmax_t expected = fs::file_size(ToNative(path_), unknown);
+  // One read of the size that the open file has now, since the path may name another file by
+  // now; a file that grows meanwhile is read to its end.
+  const std::size_t expected =
+      static_cast<std::size_t>(vorn::os::SizeOfOpenFile(file.get()).value_or(0));
   std::string bytes;
-  bytes.reserve((unknown ? 0 : static_cast<std::size_t>(expected)) + spare);
-  bytes.resize(unknown ? 0 : static_cast<std::size_t>(expected));
+  bytes.reserve(expected + spare);
+  bytes.resize(expected);
   bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
   char block[BUFSIZ];
   while (const std::size_t size = std::fread(block, 1, sizeof block, file.get())) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,9 @@ std::string FromNativePath(const std::filesystem::path& path);
 
 /// `fopen` without line-end translation. Child processes do not inherit the file.
 std::FILE* OpenFile(const std::string& path, const std::string& mode);
+/// The size of the open file, whatever its path names by now; nothing when the system does not
+/// tell.
+std::optional<std::uintmax_t> SizeOfOpenFile(std::FILE* file);
 
 /// Each makes a new, empty entry that only its owner may use, and fails if the name is taken.
 bool MakePrivateFile(const std::string& path);

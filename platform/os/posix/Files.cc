@@ -16,6 +16,12 @@ std::FILE* OpenFile(const std::string& path, const std::string& mode) {
   return std::fopen(path.c_str(), (mode + "e").c_str());
 }
 
+std::optional<std::uintmax_t> SizeOfOpenFile(std::FILE* file) {
+  struct stat status {};
+  if (fstat(fileno(file), &status) != 0) return std::nullopt;
+  return static_cast<std::uintmax_t>(status.st_size);
+}
+
 bool MakePrivateFile(const std::string& path) {
   const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (file < 0) return false;

@@ -1,5 +1,7 @@
 #include "platform/os/Files.h"
 
+#include <io.h>
+
 #include "platform/os/windows/Win32.h"
 
 namespace vorn::os {
@@ -13,6 +15,13 @@ std::string FromNativePath(const std::filesystem::path& path) { return ToUtf8(pa
 std::FILE* OpenFile(const std::string& path, const std::string& mode) {
   const char* flags = mode.find('b') == std::string::npos ? "bN" : "N";
   return _wfopen(ToWide(path).c_str(), ToWide(mode + flags).c_str());
+}
+
+std::optional<std::uintmax_t> SizeOfOpenFile(std::FILE* file) {
+  LARGE_INTEGER size{};
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+  if (handle == INVALID_HANDLE_VALUE || !GetFileSizeEx(handle, &size)) return std::nullopt;
+  return static_cast<std::uintmax_t>(size.QuadPart);
 }
 
 bool MakePrivateFile(const std::string& path) {
