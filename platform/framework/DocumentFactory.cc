@@ -80,13 +80,13 @@ void AskLibrary(void* library, const VORNString& path, Search& search) {
 
   Format format{VORNString(declaration.type).toLowerCase(), SplitExtensions(declaration.extensions),
                 declaration.create_read_document, declaration.create_write_document};
-  const bool taken =
-      IsToolkitType(format.type) ||
-      std::ranges::any_of(search.formats, [&](const Format& f) { return f.type == format.type; });
-  if (taken) {
+  const auto passed_over = [&](const char* why) {
     search.passed_over.push_back("The format library \"" + path + "\" declares the type \"" +
-                                 format.type + "\", which another library has.");
-    return;
+                                 format.type + "\", " + why + ".");
+  };
+  if (IsToolkitType(format.type)) return passed_over("which is the toolkit's own");
+  if (std::ranges::any_of(search.formats, [&](const Format& f) { return f.type == format.type; })) {
+    return passed_over("which another library has");
   }
   search.formats.push_back(std::move(format));
 }

@@ -115,6 +115,7 @@ TEST(DocumentFactory, KeepsATypeForTheFirstThatHasIt) {
       formats.Put("first", "VORNKelFormatImpostor", VORNKEL_IMPOSTOR_FORMAT_FILE);
   const VORNString second = formats.Put("second", "VORNKelFormatProbe", VORNKEL_PROBE_FORMAT_FILE);
   formats.Put("second", "VORNKelFormatLate", VORNKEL_IMPOSTOR_FORMAT_FILE);
+  formats.Put("second", "VORNKelFormatSquatter", VORNKEL_SQUATTER_FORMAT_FILE);
   formats.scratch().Write("second/libVORNKelFormatBroken.so", "not a library");
   formats.scratch().Write("second/VORNKelFormatBroken.dll", "not a library");
   const EventCapture events;
@@ -126,6 +127,7 @@ TEST(DocumentFactory, KeepsATypeForTheFirstThatHasIt) {
   EXPECT_EQ(TypeOf("part.imp"), std::nullopt);
   EXPECT_NE(MadeBy("vkel"), "VKEL");
   EXPECT_EQ(MadeBy("probe"), "probe");
+  EXPECT_EQ(TypeOf("part.sqt"), std::nullopt);
 
   // The host is told of each library passed over, once.
   const std::string told = events.Text();
@@ -133,6 +135,8 @@ TEST(DocumentFactory, KeepsATypeForTheFirstThatHasIt) {
                               "\" declares no format."));
   EXPECT_THAT(told, HasSubstr("VORNKelFormatImpostor." + std::string(kLibrarySuffix) +
                               "\" declares the type \"vkel\", which another library has."));
+  EXPECT_THAT(told, HasSubstr("VORNKelFormatSquatter." + std::string(kLibrarySuffix) +
+                              "\" declares the type \"dxqmx\", which is the toolkit's own."));
   EXPECT_THAT(told, HasSubstr("VORNKelFormatBroken." + std::string(kLibrarySuffix) +
                               "\" could not be loaded."));
   const auto count = [&](const std::string& piece) {

@@ -33,7 +33,7 @@ class VORN_API VORNDocumentFactory {
   };
   /// Fills in the declaration that it is given and answers a result code. Another code than
   /// success, a declaration without a type or without `create_read_document`, or a type that
-  /// another library has, leaves the library out.
+  /// another library has or that is the toolkit's own, leaves the library out.
   using DeclareFormatEntry = unsigned(FormatDeclaration* declaration);
 
   /// Fails, and leaves `type`, for an extension that no format has. The file need not exist.
