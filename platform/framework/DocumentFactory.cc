@@ -101,13 +101,17 @@ void AddFormatsIn(const std::filesystem::path& directory, Search& search) {
     const std::optional<std::string> base =
         vorn::os::LibraryBaseName(vorn::os::FromNativePath(entry->path().filename()));
     std::error_code unreadable;  // passes over this entry only
-    if (base && base->starts_with(kFormatLibraryPrefix) && entry->is_regular_file(unreadable)) {
+    if (base &&
+        vorn::os::SameFileName(std::string_view(*base).substr(0, kFormatLibraryPrefix.size()),
+                               kFormatLibraryPrefix) &&
+        entry->is_regular_file(unreadable)) {
       libraries.push_back(entry->path());
     }
   }
   const auto is_own = [](const std::filesystem::path& path) {
-    return vorn::os::LibraryBaseName(vorn::os::FromNativePath(path.filename())) ==
-           kFormatLibraryPrefix;
+    const std::optional<std::string> base =
+        vorn::os::LibraryBaseName(vorn::os::FromNativePath(path.filename()));
+    return base && vorn::os::SameFileName(*base, kFormatLibraryPrefix);
   };
   std::ranges::sort(libraries, [&](const std::filesystem::path& a, const std::filesystem::path& b) {
     return std::pair(!is_own(a), a) < std::pair(!is_own(b), b);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vorn::os {
 
@@ -37,6 +38,9 @@ void AdviseLargePages(void* begin, std::size_t size);
 std::string LibraryFileName(const std::string& base_name);
 /// The base name of the library in a file of that name; nothing when it is no library's name.
 std::optional<std::string> LibraryBaseName(const std::string& file_name);
+/// Whether the two names are those of one file, as the system compares them: on Windows whatever
+/// the case of their ASCII letters, elsewhere byte for byte.
+bool SameFileName(std::string_view a, std::string_view b);
 
 /// Loads the library with this base name from the directory that holds the platform library, for
 /// the rest of the process. Null when it cannot be loaded.

@@ -107,6 +107,25 @@ TEST(DocumentFactory, LoadsNothingFromElsewhere) {
   EXPECT_EQ(MadeBy("probe"), "probe");
 }
 
+TEST(DocumentFactory, ReadsTheNamesOfLibrariesAsTheSystemComparesFileNames) {
+  const FormatDirectories formats;
+  formats.Put("any case", "vornkelformat", VORNKEL_PROBE_FORMAT_FILE);
+  const VORNString directory = formats.Put("any case", "VORNKelFormatA", VORNKEL_PROBE_FORMAT_FILE);
+  const EventCapture events;
+  const ScopedVariable path("VORN_FORMAT_PATH", directory);
+
+  EXPECT_EQ(TypeOf("part.prb"), "probe");
+#if defined(_WIN32)
+  // Whatever its case, the toolkit's own name comes first, and keeps the type.
+  EXPECT_TRUE(
+      events.Contains("VORNKelFormatA.dll\" declares the type \"probe\", which another "
+                      "library has."))
+      << events.Text();
+#else
+  EXPECT_FALSE(events.Contains("\" declares")) << events.Text();
+#endif
+}
+
 TEST(DocumentFactory, KeepsATypeForTheFirstThatHasIt) {
   const FormatDirectories formats;
   // A library of the pattern that declares nothing is passed over.

@@ -108,6 +108,8 @@ std::optional<std::string> LibraryBaseName(const std::string& file_name) {
                                  name.size() - kLibraryPrefix.size() - kLibrarySuffix.size()));
 }
 
+bool SameFileName(std::string_view a, std::string_view b) { return a == b; }
+
 void* OpenToolkitLibrary(const std::string& base_name) {
   if (ToolkitDirectory().empty()) return nullptr;
   return OpenLibraryFile(ToolkitDirectory() + "/" + LibraryFileName(base_name));

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cctype>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -91,12 +90,18 @@ std::string LibraryFileName(const std::string& base_name) {
 std::optional<std::string> LibraryBaseName(const std::string& file_name) {
   if (file_name.size() <= kLibrarySuffix.size()) return std::nullopt;
   const std::size_t base_size = file_name.size() - kLibrarySuffix.size();
-  // File names are compared whatever their case; the suffix is ASCII.
-  const bool is_library =
-      std::equal(kLibrarySuffix.begin(), kLibrarySuffix.end(), file_name.begin() + base_size,
-                 [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-  if (!is_library) return std::nullopt;
+  if (!SameFileName(std::string_view(file_name).substr(base_size), kLibrarySuffix)) {
+    return std::nullopt;
+  }
   return file_name.substr(0, base_size);
+}
+
+bool SameFileName(std::string_view a, std::string_view b) {
+  // Bytes outside ASCII are compared as they are, whatever the locale would make of them.
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  return std::ranges::equal(a, b, {}, lower, lower);
 }
 
 void* OpenToolkitLibrary(const std::string& base_name) {
