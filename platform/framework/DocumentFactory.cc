@@ -141,31 +141,62 @@ std::vector<std::filesystem::path> FormatDirectories(const std::optional<std::st
   return directories;
 }
 
-/// The formats that the libraries declare, as the variable now names their directories.
-std::shared_ptr<const Formats> KnownFormats() {
-  struct Cache {
-    std::mutex mutex;
-    std::shared_ptr<const Formats> formats;  // null until they are first looked for
-    std::optional<std::string> variable;     // for which they were found
-  };
+struct Cache {
+  std::mutex mutex;
+  std::shared_ptr<const Formats> formats;  // null until they are first looked for
+  std::optional<std::string> variable;     // for which they were found
+};
+
+Cache& TheCache() {
   // Never destroyed: destructors of static objects may still make documents.
   static auto* const cache = new Cache();
+  return *cache;
+}
 
+/// Whether this thread is looking for format libraries. A library's static objects run while it is
+/// loaded, and may well make documents; they are answered from what was found before.
+thread_local bool searching = false;
+
+/// This thread's search, as long as it lives.
+class SearchingHere {
+ public:
+  SearchingHere() { searching = true; }
+  SearchingHere(const SearchingHere&) = delete;
+  SearchingHere& operator=(const SearchingHere&) = delete;
+  ~SearchingHere() { searching = false; }
+};
+
+/// The formats that the libraries declare, as the variable now names their directories.
+std::shared_ptr<const Formats> KnownFormats() {
+  Cache& cache = TheCache();
   std::optional<std::string> variable = vorn::os::ReadEnvironment(kFormatPathVariable);
-  std::vector<VORNString> passed_over;
   std::shared_ptr<const Formats> formats;
   {
-    const std::scoped_lock lock(cache->mutex);
-    if (!cache->formats || cache->variable != variable) {
-      Search search;
-      for (const std::filesystem::path& directory : FormatDirectories(variable)) {
-        AddFormatsIn(directory, search);
-      }
-      cache->formats = std::make_shared<const Formats>(std::move(search.formats));
-      cache->variable = std::move(variable);
+    const std::scoped_lock lock(cache.mutex);
+    if (searching || (cache.formats && cache.variable == variable)) formats = cache.formats;
+  }
+  if (searching) return formats ? formats : std::make_shared<const Formats>();
+  if (formats) return formats;
+
+  // Libraries are loaded and asked outside the lock, since what they run may come back here. Two
+  // threads may both look; the first to finish keeps what it found.
+  Search search;
+  {
+    const SearchingHere here;
+    for (const std::filesystem::path& directory : FormatDirectories(variable)) {
+      AddFormatsIn(directory, search);
+    }
+  }
+  auto found = std::make_shared<const Formats>(std::move(search.formats));
+  std::vector<VORNString> passed_over;
+  {
+    const std::scoped_lock lock(cache.mutex);
+    if (!cache.formats || cache.variable != variable) {
+      cache.formats = std::move(found);
+      cache.variable = std::move(variable);
       passed_over = std::move(search.passed_over);
     }
-    formats = cache->formats;
+    formats = cache.formats;
   }
   // Outside the lock, since a listener may well make a document.
   for (const VORNString& warning : passed_over) VORNWarningEvent::Fire(warning);

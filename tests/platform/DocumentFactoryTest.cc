@@ -126,6 +126,18 @@ TEST(DocumentFactory, ReadsTheNamesOfLibrariesAsTheSystemComparesFileNames) {
 #endif
 }
 
+// Were the factory to wait for itself, the test would end only by its time limit.
+TEST(DocumentFactory, AnswersALibraryThatAsksWhileItIsLoaded) {
+  ASSERT_EQ(TypeOf("part.vkel"), "vkel");
+  const FormatDirectories formats;
+  const ScopedVariable path("VORN_FORMAT_PATH",
+                            formats.Put("eager", "VORNKelFormatEager", VORNKEL_EAGER_FORMAT_FILE));
+
+  EXPECT_EQ(TypeOf("part.egr"), "eager");
+  // The library was answered from what the factory had found before.
+  EXPECT_EQ(MadeBy("eager"), "vkel");
+}
+
 TEST(DocumentFactory, KeepsATypeForTheFirstThatHasIt) {
   const FormatDirectories formats;
   // A library of the pattern that declares nothing is passed over.

@@ -1,11 +1,23 @@
-// A format library for the tests of the document factory. It is built twice: as VORNKEL_PROBE_TYPE
-// with the extensions VORNKEL_PROBE_EXTENSIONS, and its documents answer VORNKEL_PROBE_TYPE as
-// their GUID, so that a test sees which library made a document.
+// A format library for the tests of the document factory. It is built several times: as
+// VORNKEL_PROBE_TYPE with the extensions VORNKEL_PROBE_EXTENSIONS, and its documents answer
+// VORNKEL_PROBE_TYPE as their GUID, so that a test sees which library made a document. Built with
+// VORNKEL_PROBE_ASKS_WHEN_LOADED, it asks the factory for the type of a ".vkel" file while it is
+// being loaded, and its documents answer that instead.
 
 #include <VORNBase/Entry.h>
 #include <VORNVeltrax/DocumentFactory.h>
 
 namespace {
+
+#if defined(VORNKEL_PROBE_ASKS_WHEN_LOADED)
+const VORNString kGuid = [] {
+  VORNString type = "nothing";
+  VORNDocumentFactory::GetTypeLowerCaseFromFilenameExtension(VORNFilePath("part.vkel"), type);
+  return type;
+}();
+#else
+const VORNString kGuid = VORNKEL_PROBE_TYPE;
+#endif
 
 class ProbeDocument final : public VORNDocument {
  public:
@@ -16,7 +28,7 @@ class ProbeDocument final : public VORNDocument {
     return VORNResult::Success;
   }
   VORNResult GetGUID(VORNString& guid) const override {
-    guid = VORNKEL_PROBE_TYPE;
+    guid = kGuid;
     return VORNResult::Success;
   }
 };
