@@ -1,9 +1,10 @@
 #include <algorithm>
 #include <filesystem>
+#include <list>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,10 +54,16 @@ bool IsToolkitType(const VORNString& type) {
   });
 }
 
+// Not through a stream, which would take a failed allocation for the end of the text.
 std::vector<VORNString> SplitExtensions(const char* list) {
+  constexpr std::string_view kBlanks = " \t\n\v\f\r";
+  const std::string_view words = list ? list : "";
   std::vector<VORNString> extensions;
-  std::istringstream words(list ? list : "");
-  for (std::string word; words >> word;) extensions.push_back(VORNString(word).toLowerCase());
+  for (std::size_t begin = words.find_first_not_of(kBlanks); begin != std::string_view::npos;) {
+    const std::size_t end = std::min(words.find_first_of(kBlanks, begin), words.size());
+    extensions.push_back(VORNString(std::string(words.substr(begin, end - begin))).toLowerCase());
+    begin = words.find_first_not_of(kBlanks, end);
+  }
   return extensions;
 }
 
@@ -64,7 +71,7 @@ std::vector<VORNString> SplitExtensions(const char* list) {
 /// over was, for the host to be told.
 struct Search {
   Formats formats;
-  std::vector<VORNString> passed_over;
+  std::list<VORNString> passed_over;
 };
 
 /// Adds the format that the library declares, unless it declares none or one that is known.
@@ -95,18 +102,16 @@ void AskLibrary(void* library, const VORNString& path, Search& search) {
 // then the others in the order of their names.
 void AddFormatsIn(const std::filesystem::path& directory, Search& search) {
   std::vector<std::filesystem::path> libraries;
-  std::error_code error;
-  for (auto entry = std::filesystem::directory_iterator(directory, error);
-       !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-    const std::optional<std::string> base =
-        vorn::os::LibraryBaseName(vorn::os::FromNativePath(entry->path().filename()));
-    std::error_code unreadable;  // passes over this entry only
-    if (base &&
-        vorn::os::SameFileName(std::string_view(*base).substr(0, kFormatLibraryPrefix.size()),
-                               kFormatLibraryPrefix) &&
-        entry->is_regular_file(unreadable)) {
-      libraries.push_back(entry->path());
+  for (const std::string& name : vorn::os::DirectoryEntries(vorn::os::FromNativePath(directory))) {
+    const std::optional<std::string> base = vorn::os::LibraryBaseName(name);
+    if (!base ||
+        !vorn::os::SameFileName(std::string_view(*base).substr(0, kFormatLibraryPrefix.size()),
+                                kFormatLibraryPrefix)) {
+      continue;
     }
+    std::filesystem::path path = directory / vorn::os::ToNativePath(name);
+    std::error_code unreadable;  // passes over this entry only
+    if (std::filesystem::is_regular_file(path, unreadable)) libraries.push_back(std::move(path));
   }
   const auto is_own = [](const std::filesystem::path& path) {
     const std::optional<std::string> base =
@@ -127,16 +132,19 @@ void AddFormatsIn(const std::filesystem::path& directory, Search& search) {
 }
 
 // A relative or empty entry would name a directory by the working one, from which nothing is
-// loaded.
+// loaded. The list is not read through a stream, which would take a failed allocation for its end.
 std::vector<std::filesystem::path> FormatDirectories(const std::optional<std::string>& variable) {
   std::vector<std::filesystem::path> directories;
   if (!vorn::os::ToolkitDirectory().empty()) {
     directories.push_back(vorn::os::ToNativePath(vorn::os::ToolkitDirectory()));
   }
-  std::istringstream list(variable.value_or(""));
-  for (std::string entry; std::getline(list, entry, vorn::os::PathListSeparator());) {
-    const std::filesystem::path directory = vorn::os::ToNativePath(entry);
+  const std::string_view list = variable ? std::string_view(*variable) : std::string_view();
+  for (std::size_t begin = 0; begin < list.size();) {
+    const std::size_t end = std::min(list.find(vorn::os::PathListSeparator(), begin), list.size());
+    const std::filesystem::path directory =
+        vorn::os::ToNativePath(std::string(list.substr(begin, end - begin)));
     if (directory.is_absolute()) directories.push_back(directory);
+    begin = end + 1;
   }
   return directories;
 }
@@ -145,6 +153,7 @@ struct Cache {
   std::mutex mutex;
   std::shared_ptr<const Formats> formats;  // null until they are first looked for
   std::optional<std::string> variable;     // for which they were found
+  std::list<VORNString> untold;            // why libraries were passed over, not yet told
 };
 
 Cache& TheCache() {
@@ -153,53 +162,86 @@ Cache& TheCache() {
   return *cache;
 }
 
+/// Raises one of this thread's flags as long as it lives.
+class Raised {
+ public:
+  explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
+  Raised(const Raised&) = delete;
+  Raised& operator=(const Raised&) = delete;
+  ~Raised() { flag_ = false; }
+
+ private:
+  bool& flag_;
+};
+
 /// Whether this thread is looking for format libraries. A library's static objects run while it is
 /// loaded, and may well make documents; they are answered from what was found before.
 thread_local bool searching = false;
 
-/// This thread's search, as long as it lives.
-class SearchingHere {
- public:
-  SearchingHere() { searching = true; }
-  SearchingHere(const SearchingHere&) = delete;
-  SearchingHere& operator=(const SearchingHere&) = delete;
-  ~SearchingHere() { searching = false; }
-};
+/// Whether this thread is telling the host of libraries passed over. A listener that makes a
+/// document meanwhile leaves the rest to the call that it interrupts, which tells them in order.
+thread_local bool telling = false;
+
+/// Tells the host of the libraries that were passed over, one at a time and outside the lock,
+/// since a listener may well make a document. A warning that cannot be told for want of memory
+/// stays for the next call; one that a listener fails on otherwise has reached the host.
+void TellOfLibrariesPassedOver(Cache& cache) {
+  if (telling) return;
+  const Raised here(telling);
+  for (std::list<VORNString> warning;; warning.clear()) {
+    {
+      const std::scoped_lock lock(cache.mutex);
+      if (cache.untold.empty()) return;
+      warning.splice(warning.end(), cache.untold, cache.untold.begin());
+    }
+    try {
+      VORNWarningEvent::Fire(warning.front());
+    } catch (const std::bad_alloc&) {
+      const std::scoped_lock lock(cache.mutex);
+      cache.untold.splice(cache.untold.begin(), warning);
+      throw;
+    }
+  }
+}
 
 /// The formats that the libraries declare, as the variable now names their directories.
 std::shared_ptr<const Formats> KnownFormats() {
   Cache& cache = TheCache();
   std::optional<std::string> variable = vorn::os::ReadEnvironment(kFormatPathVariable);
   std::shared_ptr<const Formats> formats;
+  bool untold = false;
   {
     const std::scoped_lock lock(cache.mutex);
     if (searching || (cache.formats && cache.variable == variable)) formats = cache.formats;
+    untold = !cache.untold.empty();
   }
   if (searching) return formats ? formats : std::make_shared<const Formats>();
-  if (formats) return formats;
+  if (formats) {
+    if (untold) TellOfLibrariesPassedOver(cache);
+    return formats;
+  }
 
   // Libraries are loaded and asked outside the lock, since what they run may come back here. Two
   // threads may both look; the first to finish keeps what it found.
   Search search;
   {
-    const SearchingHere here;
+    const Raised here(searching);
     for (const std::filesystem::path& directory : FormatDirectories(variable)) {
       AddFormatsIn(directory, search);
     }
   }
+  // Whatever failed so far leaves the cache as it was, and the next call looks again.
   auto found = std::make_shared<const Formats>(std::move(search.formats));
-  std::vector<VORNString> passed_over;
   {
     const std::scoped_lock lock(cache.mutex);
     if (!cache.formats || cache.variable != variable) {
       cache.formats = std::move(found);
       cache.variable = std::move(variable);
-      passed_over = std::move(search.passed_over);
+      cache.untold.splice(cache.untold.end(), search.passed_over);
     }
     formats = cache.formats;
   }
-  // Outside the lock, since a listener may well make a document.
-  for (const VORNString& warning : passed_over) VORNWarningEvent::Fire(warning);
+  TellOfLibrariesPassedOver(cache);
   return formats;
 }
 

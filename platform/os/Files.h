@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Paths cross this seam as UTF-8, whatever the operating system uses.
 namespace vorn::os {
@@ -22,6 +23,12 @@ std::FILE* OpenFile(const std::string& path, const std::string& mode);
 /// The size of the open file, whatever its path names by now; nothing when the system does not
 /// tell.
 std::optional<std::uintmax_t> SizeOfOpenFile(std::FILE* file);
+
+/// The names of the directory's entries, without "." and "..", in no order; those that could be
+/// read when it cannot be read to its end, and none when it cannot be read at all. Unlike
+/// `std::filesystem::directory_iterator`, which ends the process when memory runs out as it reads,
+/// it throws `std::bad_alloc` then.
+std::vector<std::string> DirectoryEntries(const std::string& path);
 
 /// Each makes a new, empty entry that only its owner may use, and fails if the name is taken.
 bool MakePrivateFile(const std::string& path);

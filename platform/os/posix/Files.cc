@@ -1,8 +1,11 @@
 #include "platform/os/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <memory>
 
 namespace vorn::os {
 
@@ -20,6 +23,17 @@ std::optional<std::uintmax_t> SizeOfOpenFile(std::FILE* file) {
   struct stat status {};
   if (fstat(fileno(file), &status) != 0) return std::nullopt;
   return static_cast<std::uintmax_t>(status.st_size);
+}
+
+std::vector<std::string> DirectoryEntries(const std::string& path) {
+  std::vector<std::string> names;
+  const std::unique_ptr<DIR, int (*)(DIR*)> directory(opendir(path.c_str()), closedir);
+  if (!directory) return names;
+  while (const dirent* entry = readdir(directory.get())) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  return names;
 }
 
 bool MakePrivateFile(const std::string& path) {

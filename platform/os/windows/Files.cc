@@ -2,6 +2,8 @@
 
 #include <io.h>
 
+#include <memory>
+
 #include "platform/os/windows/Win32.h"
 
 namespace vorn::os {
@@ -22,6 +24,20 @@ std::optional<std::uintmax_t> SizeOfOpenFile(std::FILE* file) {
   const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
   if (handle == INVALID_HANDLE_VALUE || !GetFileSizeEx(handle, &size)) return std::nullopt;
   return static_cast<std::uintmax_t>(size.QuadPart);
+}
+
+std::vector<std::string> DirectoryEntries(const std::string& path) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileExW(ToWide(path + "\\*").c_str(), FindExInfoBasic, &found,
+                                         FindExSearchNameMatch, nullptr, 0);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  const std::unique_ptr<void, BOOL (*)(HANDLE)> closing(search, FindClose);
+  do {
+    const std::wstring_view name = found.cFileName;
+    if (name != L"." && name != L"..") names.push_back(ToUtf8(name));
+  } while (FindNextFileW(search, &found));
+  return names;
 }
 
 bool MakePrivateFile(const std::string& path) {
