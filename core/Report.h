@@ -7,6 +7,8 @@ namespace vornkel {
 
 /// Hands `result` to the system object's reporter.
 void Report(const VORNResult& result);
+/// `Report(VORNResult::NoImplementation)`, out of the way of the handles' calls.
+void ReportNoImplementation();
 
 /// A success, or one of the two answers of pre-processing that every caller takes for one.
 inline bool CountsAsDone(const VORNResult& result) {
@@ -22,7 +24,8 @@ inline bool MustBeReported(const VORNResult& result) {
 /// The implementation behind a handle. When there is none, reports that and answers null.
 template <class Impl>
 Impl* RequireImpl(const VORNUseCountedHolder<Impl>& impl) {
-  if (!impl) Report(VORNResult::NoImplementation);
+  if (!impl) [[unlikely]]
+    ReportNoImplementation();
   return impl.get();
 }
 

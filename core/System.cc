@@ -39,6 +39,8 @@ class BuiltInSystem final : public VORNKelSystem, private VORNKelMultiProcess {
 
 void Report(const VORNResult& result) { VORNKelSystem::GetTheSystem().ReportResult(result); }
 
+void ReportNoImplementation() { Report(VORNResult::NoImplementation); }
+
 }  // namespace vornkel
 
 VORNKelSystem::VORNKelSystem() { the_system = this; }
