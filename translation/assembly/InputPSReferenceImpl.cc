@@ -149,19 +149,23 @@ int VORNKelInputPSReferenceImpl::GetInstancesCount() const {
 }
 
 VORNKelInputPSInstance VORNKelInputPSReferenceImpl::GetInstance(int index) const {
-  const int count = GetInstancesCount();
-  const bool is_placed = index >= 0 && index < count;
+  const vornkel::SourceLink::Ends ends = source_.GetEnds();
+  const bool is_readable = ends.exporter && ends.structure;
+  const auto at = static_cast<std::size_t>(index);
+  // What the structure's references place are its references too, and live as long as it does.
+  // From the second walk on, what the instance places is known already, and so is its place.
+  VORNKelInputPSReferenceImpl* placed =
+      is_readable && index >= 0 && at < placed_.size() ? placed_[at] : nullptr;
+  const bool is_placed = placed || [&] {
+    const int count = GetInstancesCount();
+    return index >= 0 && index < count;
+  }();
   if (!is_placed) Report(VORNResult::NotInitialized);
 
-  const vornkel::SourceLink::Ends ends = source_.GetEnds();
   VORNIdentifier component;
   if (ends.exporter && definition_) ends.exporter->GetComponent(*definition_, index, component);
-  // What the structure's references place are its references too, and live as long as it does.
-  VORNKelInputPSReferenceImpl* placed = nullptr;
-  if (is_placed && ends.exporter && ends.structure) {
-    // From the second walk on, what the instance places is known already.
-    const auto at = static_cast<std::size_t>(index);
-    placed = at < placed_.size() && placed_[at] ? placed_[at] : GetPlaced(index);
+  if (is_placed && is_readable) {
+    if (!placed) placed = GetPlaced(index);
     // A walk takes what the next instance places soon, and that is seldom in the cache yet.
     if (at + 1 < placed_.size() && placed_[at + 1]) {
       const auto* ahead = reinterpret_cast<const char*>(placed_[at + 1]);
