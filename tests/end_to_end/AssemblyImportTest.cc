@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <VORNBase/Exception.h>
@@ -249,6 +250,39 @@ TEST_F(AssemblyImport, AWalkMeetsTheStructuresOwnReferencesAndNoneOnceItsSourceI
     EXPECT_FALSE(pair.GetInstance(1).GetReference().IsValid());
     EXPECT_THAT(TakeReports(), Each(VORNResult::NotInitialized));
   }
+}
+
+TEST_F(AssemblyImport, InstancesMadeAfterOthersWereDroppedAnywhereAreTheirOwn) {
+  const auto& structure = Import(Write("a.vkel", Document(R"(
+    "definitions": [{"id": "p", "part": {}},
+                    {"id": "row", "assembly": {"instances": [
+                      {"id": "i0", "name": "first", "definition": "p"},
+                      {"id": "i1", "name": "second", "definition": "p"}]}}],
+    "instances": [{"id": "r", "definition": "row"}])")));
+  const VORNKelInputPSReference row = structure.GetRootInstance(0).GetReference();
+  const auto names = [&] {
+    std::vector<std::string> seen;
+    const VORNKelInputPSInstance first = row.GetInstance(0);
+    const VORNKelInputPSInstance second = row.GetInstance(1);
+    EXPECT_NE(first.GetImpl(), second.GetImpl());
+    for (const VORNKelInputPSInstance& instance : {first, second, row.GetInstance(0)}) {
+      seen.push_back(instance.GetInstanceName().str());
+    }
+    return seen;
+  };
+  EXPECT_THAT(names(), ElementsAre("first", "second", "first"));
+
+  // Dropped in a thread that ends, and in this one after that.
+  std::vector<VORNKelInputPSInstance> kept = {row.GetInstance(0), row.GetInstance(1)};
+  std::vector<std::string> seen_there;
+  std::thread([&] {
+    kept.pop_back();
+    seen_there = names();
+  }).join();
+  EXPECT_THAT(seen_there, ElementsAre("first", "second", "first"));
+  kept.clear();
+  EXPECT_THAT(names(), ElementsAre("first", "second", "first"));
+  EXPECT_THAT(TakeReports(), IsEmpty());
 }
 
 TEST_F(AssemblyImport, CopiesOfAHandleShareItsUserPropertiesWheneverTheyWereMade) {

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <new>
 #include <utility>
 
 #include <VORNAssemblyRep/AssemblyExporter.h>
@@ -19,6 +22,19 @@
 #include "translation/assembly/InstanceWalk.h"
 #include "translation/assembly/SourceQueries.h"
 
+// GCC says so by a macro, Clang by a feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VORNKEL_ADDRESS_SANITIZER
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(VORNKEL_ADDRESS_SANITIZER)
+#include <sanitizer/asan_interface.h>
+#else
+#define ASAN_POISON_MEMORY_REGION(begin, size) ((void)(begin), (void)(size))
+#define ASAN_UNPOISON_MEMORY_REGION(begin, size) ((void)(begin), (void)(size))
+#endif
+
 namespace {
 
 constexpr const char* kDefaultListName = "Instance User Properties";
@@ -34,13 +50,23 @@ bool WantsBIMData() {
 
 constexpr std::array<double, 9> kIdentityRotation = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 
+/// Whether the rotation is the identity, bit for bit: a zero of the other sign, like anything
+/// else, is left to the arithmetic.
+bool IsIdentity(const vornkel::SourceTransform& transform) {
+  std::uint64_t difference = 0;
+  for (std::size_t i = 0; i < kIdentityRotation.size(); ++i) {
+    std::uint64_t value = 0, identity = 0;
+    std::memcpy(&value, &transform.values[i], sizeof value);
+    std::memcpy(&identity, &kIdentityRotation[i], sizeof identity);
+    difference |= value ^ identity;
+  }
+  return difference == 0;
+}
+
 // A mirroring rotation passes.
 void WarnUnlessRigid(const vornkel::SourceTransform& transform) {
   // Most instances are only moved, and their rotation needs no arithmetic.
-  if (transform.scale == 1 &&
-      std::equal(kIdentityRotation.begin(), kIdentityRotation.end(), transform.values.begin())) {
-    return;
-  }
+  if (transform.scale == 1 && IsIdentity(transform)) return;
   double determinant = 1;
   VORNAssemblyComponentTransform(transform.values.data(), transform.scale)
       .GetDeterminant(determinant);
@@ -50,7 +76,57 @@ void WarnUnlessRigid(const vornkel::SourceTransform& transform) {
   }
 }
 
+#if defined(__ELF__)
+// The library is linked by its hosts: its few bytes of thread storage are found without a call.
+#define VORNKEL_SPARE_TLS_MODEL __attribute__((tls_model("initial-exec")))
+#else
+#define VORNKEL_SPARE_TLS_MODEL
+#endif
+
+// The memory of the last instance dropped in a thread, which the next one made there takes. The
+// address sanitizer is told that it is off-limits meanwhile.
+thread_local void* spare_instance VORNKEL_SPARE_TLS_MODEL = nullptr;
+// Set when the thread ends: what is dropped after that is freed at once.
+thread_local bool is_thread_ending VORNKEL_SPARE_TLS_MODEL = false;
+
+/// Frees the spare memory when the thread ends.
+class SpareRelease {
+ public:
+  ~SpareRelease() {
+    is_thread_ending = true;
+    if (void* memory = std::exchange(spare_instance, nullptr)) {
+      ASAN_UNPOISON_MEMORY_REGION(memory, sizeof(VORNKelInputPSInstanceImpl));
+      ::operator delete(memory);
+    }
+  }
+  /// Makes sure that this object is there, and so is destroyed with the thread.
+  void Arm() {}
+};
+
+thread_local SpareRelease spare_release VORNKEL_SPARE_TLS_MODEL;
+
 }  // namespace
+
+void* VORNKelInputPSInstanceImpl::operator new(std::size_t size) {
+  // Memory of any other size, for a class derived from this one, is taken as usual.
+  if (size == sizeof(VORNKelInputPSInstanceImpl) && spare_instance) {
+    void* memory = std::exchange(spare_instance, nullptr);
+    ASAN_UNPOISON_MEMORY_REGION(memory, size);
+    return memory;
+  }
+  return ::operator new(size);
+}
+
+void VORNKelInputPSInstanceImpl::operator delete(void* memory, std::size_t size) noexcept {
+  if (memory && size == sizeof(VORNKelInputPSInstanceImpl) && !spare_instance &&
+      !is_thread_ending) {
+    spare_release.Arm();
+    ASAN_POISON_MEMORY_REGION(memory, size);
+    spare_instance = memory;
+    return;
+  }
+  ::operator delete(memory);
+}
 
 VORNKelInputPSInstanceImpl::VORNKelInputPSInstanceImpl(VORNAssemblyExporter* exporter,
                                                        const VORNIdentifier& component,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include <VORNBase/String.h>
@@ -28,6 +29,11 @@ class VORNKEL_API VORNKelInputPSInstanceImpl : public VORNUseCounted {
   /// A copy looks its reference up for itself.
   VORNKelInputPSInstanceImpl(const VORNKelInputPSInstanceImpl& other);
   VORNKelInputPSInstanceImpl& operator=(const VORNKelInputPSInstanceImpl& other);
+
+  /// A walk makes and drops an instance for every component that it passes: the memory of the
+  /// last one dropped in a thread serves the next one made there.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory, std::size_t size) noexcept;
 
   /// A new handle, on a copy of this object.
   VORNKelInputPSInstance GetPSInstance() const;
