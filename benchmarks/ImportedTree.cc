@@ -171,8 +171,10 @@ long Walk(const VORNKelInputPSInstance& instance) {
   benchmark::DoNotOptimize(translation);
   const VORNKelInputPSReference reference = instance.GetReference();
 
+  // Counted once, as the walk in memory counts.
+  const int count = reference.GetInstancesCount();
   long visited = 1;
-  for (int i = 0; i < reference.GetInstancesCount(); ++i) visited += Walk(reference.GetInstance(i));
+  for (int i = 0; i < count; ++i) visited += Walk(reference.GetInstance(i));
   return visited;
 }
 
