@@ -54,6 +54,7 @@ constexpr std::array<double, 9> kIdentityRotation = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 /// else, is left to the arithmetic.
 bool IsIdentity(const vornkel::SourceTransform& transform) {
   std::uint64_t difference = 0;
+#pragma GCC unroll 9
   for (std::size_t i = 0; i < kIdentityRotation.size(); ++i) {
     std::uint64_t value = 0, identity = 0;
     std::memcpy(&value, &transform.values[i], sizeof value);
@@ -136,7 +137,7 @@ VORNKelInputPSInstanceImpl::VORNKelInputPSInstanceImpl(VORNAssemblyExporter* exp
 VORNKelInputPSInstanceImpl::VORNKelInputPSInstanceImpl(VORNAssemblyExporter* exporter,
                                                        const VORNIdentifier& component,
                                                        VORNKelInputPSReferenceImpl& placed)
-    : source_(exporter, nullptr),
+    : source_(exporter),
       component_(component),
       reference_(&placed),
       placed_(&placed),
@@ -181,11 +182,6 @@ VORNKelInputPSInstance VORNKelInputPSInstanceImpl::MakePSInstance(
     VORNAssemblyExporter* exporter, const VORNIdentifier& component,
     VORNKelInputProductStructureImpl* structure) {
   return MakePSInstance(VORNMakeHolder<VORNKelInputPSInstanceImpl>(exporter, component, structure));
-}
-
-VORNKelInputPSInstance VORNKelInputPSInstanceImpl::MakePSInstance(
-    VORNUseCountedHolder<VORNKelInputPSInstanceImpl> instance) {
-  return VORNKelInputPSInstance(std::move(instance));
 }
 
 VORNString VORNKelInputPSInstanceImpl::GetInstanceName() const {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 #include <VORNBase/String.h>
 #include <VORNBase/UseCounted.h>
@@ -43,7 +44,9 @@ class VORNKEL_API VORNKelInputPSInstanceImpl : public VORNUseCounted {
                                                VORNKelInputProductStructureImpl* structure);
   /// A new handle on `instance`, which nothing else holds.
   static VORNKelInputPSInstance MakePSInstance(
-      VORNUseCountedHolder<VORNKelInputPSInstanceImpl> instance);
+      VORNUseCountedHolder<VORNKelInputPSInstanceImpl> instance) {
+    return VORNKelInputPSInstance(std::move(instance));
+  }
   /// Null for a default-constructed object.
   const VORNIdentifier* GetComponent() const { return component_ ? &*component_ : nullptr; }
 

@@ -14,6 +14,8 @@ class SourceLink {
   SourceLink() = default;
   /// Either may be null. Without a structure, the exporter must outlive the link.
   SourceLink(VORNAssemblyExporter* exporter, VORNKelInputProductStructureImpl* structure);
+  /// Without a structure: the exporter must outlive the link.
+  explicit SourceLink(VORNAssemblyExporter* exporter) : exporter_(exporter) {}
 
   /// Both ends, for the price of one look at the structure.
   struct Ends {
