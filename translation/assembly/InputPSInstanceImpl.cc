@@ -136,12 +136,13 @@ VORNKelInputPSInstanceImpl::VORNKelInputPSInstanceImpl(VORNAssemblyExporter* exp
 
 VORNKelInputPSInstanceImpl::VORNKelInputPSInstanceImpl(VORNAssemblyExporter* exporter,
                                                        const VORNIdentifier& component,
-                                                       VORNKelInputPSReferenceImpl& placed)
+                                                       VORNKelInputPSReferenceImpl& placed,
+                                                       const vornkel::SourceLink& placed_link)
     : source_(exporter),
       component_(component),
       reference_(&placed),
       placed_(&placed),
-      looks_through_placed_(true) {}
+      placed_link_(&placed_link) {}
 
 VORNKelInputPSInstanceImpl::VORNKelInputPSInstanceImpl(const VORNKelInputPSInstanceImpl& other)
     : VORNUseCounted(other),
@@ -156,20 +157,13 @@ VORNKelInputPSInstanceImpl& VORNKelInputPSInstanceImpl::operator=(
   component_ = other.component_;
   reference_ = nullptr;
   reference_given_ = false;
-  looks_through_placed_ = false;
+  placed_link_ = nullptr;
   placed_ = other.placed_;
   return *this;
 }
 
-vornkel::SourceLink::Ends VORNKelInputPSInstanceImpl::GetEnds() const {
-  if (!looks_through_placed_) return source_.GetEnds();
-  // The structure cuts the links of its references when it cuts its own.
-  VORNKelInputProductStructureImpl* structure = reference_->GetInputPSImpl();
-  return {structure ? source_.exporter() : nullptr, structure};
-}
-
 vornkel::SourceLink VORNKelInputPSInstanceImpl::CopyLink() const {
-  if (!looks_through_placed_) return source_;
+  if (!placed_link_) return source_;
   const vornkel::SourceLink::Ends ends = GetEnds();
   return vornkel::SourceLink(ends.exporter, ends.structure);
 }
@@ -291,12 +285,8 @@ bool VORNKelInputPSInstanceImpl::FindExistingInstanceFor(const VORNIdentifier& c
   });
 }
 
-vornkel::SourceLink::Ends VORNKelInputPSInstanceImpl::GetReadableEnds() const {
-  // One look at the link: each costs a test of the structure's life.
-  vornkel::SourceLink::Ends ends = GetEnds();
-  if (!component_) ends.exporter = nullptr;
-  if (!ends.exporter || !ends.structure) vornkel::Report(VORNResult::NotInitialized);
-  return ends;
+void VORNKelInputPSInstanceImpl::ReportNotInitialized() {
+  vornkel::Report(VORNResult::NotInitialized);
 }
 
 vornkel::SourceColor VORNKelInputPSInstanceImpl::GetColor() const {

@@ -176,7 +176,8 @@ VORNKelInputPSInstance VORNKelInputPSReferenceImpl::GetInstance(int index) const
   using Instance = VORNUseCountedHolder<VORNKelInputPSInstanceImpl>;
   return VORNKelInputPSInstanceImpl::MakePSInstance(
       placed
-          ? Instance::Adopt(new VORNKelInputPSInstanceImpl(ends.exporter, component, *placed))
+          ? Instance::Adopt(
+                new VORNKelInputPSInstanceImpl(ends.exporter, component, *placed, placed->source_))
           : VORNMakeHolder<VORNKelInputPSInstanceImpl>(ends.exporter, component, ends.structure));
 }
 

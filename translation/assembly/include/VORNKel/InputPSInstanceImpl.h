@@ -74,15 +74,28 @@ class VORNKEL_API VORNKelInputPSInstanceImpl : public VORNUseCounted {
   /// Holds `placed`, a reference of a structure that is there, from the start, and looks at the
   /// structure through its link: that saves a link of its own, which costs a shared count.
   VORNKelInputPSInstanceImpl(VORNAssemblyExporter* exporter, const VORNIdentifier& component,
-                             VORNKelInputPSReferenceImpl& placed);
+                             VORNKelInputPSReferenceImpl& placed,
+                             const vornkel::SourceLink& placed_link);
 
   /// Reports what is missing, and answers the exporter when the source can be read all the same.
   VORNAssemblyExporter* Validate() const { return GetReadableEnds().exporter; }
   /// The same, with the structure: the exporter only where there is a component to read.
-  vornkel::SourceLink::Ends GetReadableEnds() const;
+  vornkel::SourceLink::Ends GetReadableEnds() const {
+    // One look at the link: each costs a test of the structure's life.
+    vornkel::SourceLink::Ends ends = GetEnds();
+    if (!component_) ends.exporter = nullptr;
+    if (!ends.exporter || !ends.structure) ReportNotInitialized();
+    return ends;
+  }
+  static void ReportNotInitialized();
   vornkel::SourceColor GetColor() const;
   /// Both ends of the link to the source, for one look at the structure.
-  vornkel::SourceLink::Ends GetEnds() const;
+  vornkel::SourceLink::Ends GetEnds() const {
+    if (!placed_link_) return source_.GetEnds();
+    // The structure cuts the links of its references when it cuts its own.
+    VORNKelInputProductStructureImpl* structure = placed_link_->structure();
+    return {structure ? source_.exporter() : nullptr, structure};
+  }
   VORNAssemblyExporter* exporter() const { return GetEnds().exporter; }
   VORNKelInputProductStructureImpl* structure() const { return GetEnds().structure; }
   /// A copy of the link that looks at the structure for itself.
@@ -99,5 +112,6 @@ class VORNKEL_API VORNKelInputPSInstanceImpl : public VORNUseCounted {
   // Whether the reference was asked for: from then on it is answered whatever becomes of the
   // structure. Before, one held from the making counts only while the structure is there.
   mutable bool reference_given_ = false;
-  bool looks_through_placed_ = false;
+  // The link of the reference held from the making, when this one looks through it.
+  const vornkel::SourceLink* placed_link_ = nullptr;
 };
