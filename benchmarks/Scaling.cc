@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include <VORNBase/FilePath.h>
 #include <VORNKel/EntityDataImpl.h>
 #include <VORNKel/MappingDataImpl.h>
 #include <VORNKel/MfgDataImpl.h>
@@ -107,11 +108,15 @@ double BuildAssembly(Host& host, const VORNString& path, int) {
   modeler::Builder builder(product, host.Import(path, product));
   const double mirroring = ThreadSeconds([&] { builder.Initialize(); });
   if (stage == Stage::Mirror) return mirroring;
+  // The file that the last export left goes first: the new one takes its place, and would pay for
+  // freeing it, ten times its own size or a tenth, whichever side of the ratio wrote it.
+  const VORNString file = host.PathOf("out.vkel");
+  VORNFilePath(file).RemoveFile();
   // Writing the file may wait for the system, and the wait is part of the export.
   return Seconds([&] {
     const Held<VORNKelOutputProductStructure> output =
         builder.Finalize(host.policy, VORNKelRep::Mechanical);
-    VORNKelProductStructureExporter().Export(*output, host.PathOf("out.vkel"));
+    VORNKelProductStructureExporter().Export(*output, file);
   });
 }
 
