@@ -198,13 +198,23 @@ double BestOf(int runs, const std::function<double()>& measure) {
 
 double PairedRatio(int rounds, const std::function<double()>& measured,
                    const std::function<double()>& yardstick) {
-  Check(rounds > 0, "a ratio needs a round");
+  return PairedRatio(Rounds{rounds, rounds, 0}, measured, yardstick);
+}
+
+double PairedRatio(Rounds rounds, const std::function<double()>& measured,
+                   const std::function<double()>& yardstick) {
+  Check(rounds.least > 0 && rounds.most >= rounds.least, "a ratio needs a round");
   Side top(measured), bottom(yardstick);
   top.Prepare();
   bottom.Prepare();
 
+  const auto start = std::chrono::steady_clock::now();
+  const auto took = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
   std::vector<Pair> pairs;
-  for (int round = 0; round < rounds; ++round) {
+  for (int round = 0; round < rounds.most && (round < rounds.least || took() < rounds.seconds);
+       ++round) {
     pairs.push_back(Round(top, bottom, round % 2 == 1));
     Check(pairs.back().denominator > 0, "the yardstick took no time");
   }

@@ -47,6 +47,20 @@ double BestOf(int runs, const std::function<double()>& measure);
 double PairedRatio(int rounds, const std::function<double()>& measured,
                    const std::function<double()>& yardstick);
 
+/// How many rounds a paired ratio takes: `least`, and then more while all its rounds so far took
+/// less than `seconds` on the wall, up to `most`. Sides that take seconds get a few rounds; cheap
+/// ones many, and so more chances to meet a quiet machine, for little more time.
+struct Rounds {
+  int least;
+  int most;
+  double seconds;
+};
+
+/// As above, with as many rounds as `rounds` gives. Whether another round runs depends on the time
+/// that the rounds took, never on what they measured.
+double PairedRatio(Rounds rounds, const std::function<double()>& measured,
+                   const std::function<double()>& yardstick);
+
 /// Throws unless `condition` holds; a benchmark that skipped its work must not look fast.
 void Check(bool condition, const char* what);
 

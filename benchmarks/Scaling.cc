@@ -272,7 +272,9 @@ constexpr Workload kWorkloads[] = {
 
 /// The worst ratio of the time of ten times the work to that of the work, over the row's steps.
 double TimeRatio(const Workload& workload) {
-  constexpr int kRounds = 5;
+  // A step's rounds go on for about twelve seconds, and are never fewer than five: a cheap step
+  // has fifteen pairs to find the least disturbed among, one whose sides take seconds still five.
+  constexpr Rounds kRounds{.least = 5, .most = 15, .seconds = 12};
   Host host;
   double worst = 0;
   for (int small = workload.least_count; small < workload.most_count; small *= 10) {
