@@ -43,7 +43,8 @@ class HashIndex {
   /// Starts fetching the slot where a search for `key` begins, and answers nothing. A loop over
   /// many keys that asks this a few keys ahead finds each slot in the cache when it gets there,
   /// where an index larger than the cache would otherwise wait on memory for nearly every key.
-  void Prefetch(const Key& key) const {
+  /// Always inlined: GCC takes a call that only fetches for one without effects, and drops it.
+  [[gnu::always_inline]] void Prefetch(const Key& key) const {
     if (!slots_.empty()) __builtin_prefetch(&slots_[StartOf(Hash()(key))]);
   }
 
