@@ -33,7 +33,14 @@ class BRepReader final : public Reader<VORNBRepExporter> {
   explicit BRepReader(const Source& source) : Reader(source.document) {
     for (Json json : source.section.Elements()) {
       Body& body = Add<Body>(source, json, VORNBRepTypeBody);
-      for (Json object : json["faces"].Elements()) {
+      const std::vector<Json> faces = json["faces"].Elements();
+      source.entities.Reserve(faces.size());
+      body.faces.reserve(faces.size());
+      for (std::size_t i = 0; i < faces.size(); ++i) {
+        if (const std::size_t ahead = i + vorn::kPrefetchAhead; ahead < faces.size()) {
+          source.entities.Prefetch(faces[ahead]);
+        }
+        const Json object = faces[i];
         Face& face = Add<Face>(source, object, VORNBRepTypeFace);
         face.facets = ReadFacets(object["facets"]);
         body.faces.push_back(&face);
@@ -96,8 +103,11 @@ class BRepReader final : public Reader<VORNBRepExporter> {
   }
 
   Entities AddAll(const Source& source, Json list, const char* type) {
+    const std::vector<Json> items = list.Elements();
+    source.entities.Reserve(items.size());
     Entities entities;
-    for (Json json : list.Elements()) entities.push_back(&Add<Entity>(source, json, type));
+    entities.reserve(items.size());
+    for (Json json : items) entities.push_back(&Add<Entity>(source, json, type));
     return entities;
   }
 

@@ -10,6 +10,18 @@ void EntityTable::List(Json id, Entity& entity) {
   }
 }
 
+void EntityTable::Reserve(std::size_t count) {
+  const std::size_t wanted = listed_.size() + count;
+  // Room for one list more at a time would copy the table once for each.
+  if (wanted > listed_.capacity()) listed_.reserve(std::max(wanted, 2 * listed_.capacity()));
+  by_id_.Reserve(static_cast<int>(wanted));
+}
+
+void EntityTable::Prefetch(Json object) const {
+  if (!object.IsObject()) return;
+  if (const Json id = object["id"]; id && id.IsString()) by_id_.Prefetch(id.Get<VORNString>());
+}
+
 const Entity& EntityTable::FindAny(Json id) const {
   const VORNString text = ReadId(id);
   const int position =

@@ -60,6 +60,16 @@ class EntityTable {
     return entity;
   }
 
+  /// Makes room for `count` more entities with ids, so that listing them allocates nothing: a
+  /// reader that knows how many a list holds asks this before it adds them. Throws, and changes
+  /// nothing, when it cannot.
+  void Reserve(std::size_t count);
+
+  /// Starts fetching where listing the object's id will look, and answers nothing; what is no
+  /// object with a string id is passed over, for `Add` to find fault with. A reader that adds many
+  /// objects in a row asks this a few objects ahead.
+  void Prefetch(Json object) const;
+
   /// A new, empty entity that `Find` does not know.
   template <class T = Entity>
   T& AddUnlisted(const char* type, VORNRepresentation* representation) {
