@@ -47,9 +47,19 @@ class BRepImporter final : public VORNImportRepresentation {
     result &= VORNBRepExporterUtils::GetAllEdgesInBody(*source_, source, edges);
     result &= VORNBRepExporterUtils::GetAllVerticesInBody(*source_, source, vertices);
 
+    // A link for the body and one for each of its entities. A large body's index of links is far
+    // larger than the cache, so each face's slot in it is fetched some faces ahead.
+    auto* linker = dynamic_cast<VORNDefaultRepLinker*>(GetRepLinker());
+    if (linker) linker->Reserve(1 + faces.size() + edges.size() + vertices.size());
+
     Body& body = target_.model().bodies.emplace_back();
     ImportEntity(source, body);
-    for (const VORNIdentifier& face : faces) ImportFace(face, body.faces.emplace_back());
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+      if (const std::size_t ahead = i + vorn::kPrefetchAhead; linker && ahead < faces.size()) {
+        linker->Prefetch(faces[ahead]);
+      }
+      ImportFace(faces[i], body.faces.emplace_back());
+    }
     for (const VORNIdentifier& edge : edges) ImportEntity(edge, body.edges.emplace_back());
     for (const VORNIdentifier& vertex : vertices) {
       ImportEntity(vertex, body.vertices.emplace_back());

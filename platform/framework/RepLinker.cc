@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 
 #include <VORNVeltrax/RepLinker.h>
@@ -16,6 +17,13 @@ VORNResult VORNDefaultRepLinker::AddLink(const VORNIdentifier& source,
     links_[link].targets.push_back(target);
   }
   return VORNResult::Success;
+}
+
+void VORNDefaultRepLinker::Reserve(std::size_t count) {
+  const std::size_t wanted = links_.size() + count;
+  // Room for a few links more at a time would copy the links once for each.
+  if (wanted > links_.capacity()) links_.reserve(std::max(wanted, 2 * links_.capacity()));
+  index_.Reserve(static_cast<int>(wanted));
 }
 
 VORNResult VORNDefaultRepLinker::GetEntitiesCreatedFrom(const VORNIdentifier& source,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include <VORNBase/Export.h>
@@ -30,6 +31,13 @@ class VORN_API VORNDefaultRepLinker : public VORNRepLinker {
   VORNResult AddLink(const VORNIdentifier& source, const VORNIdentifier& target) override;
   VORNResult GetEntitiesCreatedFrom(const VORNIdentifier& source,
                                     VORNIdentifiers& targets) const override;
+
+  /// Makes room for links from `count` sources more, so that linking them grows no table. Throws,
+  /// and changes nothing, when it cannot.
+  void Reserve(std::size_t count);
+  /// Starts fetching where a link from `source` is looked for, and answers nothing: a maker that
+  /// links many entities in a row asks this a few entities ahead.
+  void Prefetch(const VORNIdentifier& source) const { index_.Prefetch(source.GetEntity()); }
 
   /// One item for each source, in the order of their first links; valid until the next `AddLink`.
   const std::vector<Link>& GetFullMapping() const { return links_; }
