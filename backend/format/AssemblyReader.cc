@@ -26,17 +26,21 @@ int CountUniqueParts(const Definition& top) {
   return parts;
 }
 
+bool IsPartInFileOfItsOwn(const Definition& definition) {
+  return !definition.is_assembly && !definition.inline_model;
+}
+
 // A part in a file of its own is of the format that the file's extension names, or of this one when
 // none does. Whatever the assembly holds itself is of this format.
 VORNString DocumentType(const Definition& definition) {
   VORNString type = kFormatType;
-  if (!definition.is_assembly && !definition.inline_model) {
+  if (IsPartInFileOfItsOwn(definition)) {
     VORNDocumentFactory::GetTypeLowerCaseFromFilenameExtension(definition.file, type);
   }
   return type;
 }
 
-VORNResult LoadInto(VORNDocument& document, const Definition& definition) {
+VORNResult LoadAsDefined(VORNDocument& document, const Definition& definition) {
   if (auto* model = dynamic_cast<Document*>(&document)) {
     model->SetDefinition(definition.inline_model, definition.configuration);
   }
@@ -51,6 +55,19 @@ VORNResult LoadInto(VORNDocument& document, const Definition& definition) {
                                      definition.attributes.name + "\" is an assembly"};
   }
   return document.Load();
+}
+
+VORNResult LoadInto(VORNDocument& document, const Definition& definition) {
+  const VORNResult loaded = LoadAsDefined(document, definition);
+  if (loaded.IsFailure() && IsPartInFileOfItsOwn(definition)) {
+    // A part file whose extension no format has was read as this format; what this format expected
+    // of it says nothing true of a file of another format, such as one whose library is not loaded.
+    VORNString type;
+    const VORNResult known =
+        VORNDocumentFactory::GetTypeLowerCaseFromFilenameExtension(definition.file, type);
+    if (known.IsFailure()) return known;
+  }
+  return loaded;
 }
 
 class AssemblyReader final : public Reader<VORNAssemblyExporter> {

@@ -26,6 +26,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 const std::string kBracket = Document(R"(
@@ -329,6 +330,29 @@ TEST_F(PartImport, ABrokenPartIsReportedAndAnEmptyOneIsNot) {
   EXPECT_THAT(reports[0].GetMessage().str(), HasSubstr("bracket.vkel: at /bodies/0"));
 
   EXPECT_FALSE(ImportPart(BracketInAssembly(Document(R"("name": "Empty")"))));
+}
+
+TEST_F(PartImport, APartFileThatNoFormatClaimsIsReadAsAModelAndOtherwiseReportedAsSuch) {
+  for (const char* name : {"wedge.stl", "wedge"}) {
+    SCOPED_TRACE(name);
+    VORNString path;
+    const auto part_named = [&](std::string_view contents) {
+      path = Write(name, contents);
+      return Import(Write("frame.vkel", Document(R"(
+          "definitions": [{"id": "wedge", "part": ")" +
+                                                 std::string(name) + R"("}],
+          "instances": [{"id": "left", "definition": "wedge"}])")))
+          .GetUniqueReference(0);
+    };
+    EXPECT_TRUE(ImportPart(part_named(kBracket)));
+    EXPECT_THAT(TakeReports(), IsEmpty());
+
+    EXPECT_FALSE(ImportPart(part_named("solid Wedge\nendsolid Wedge\n")));
+    const std::vector<VORNResult> reports = TakeReports();
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_TRUE(reports[0].IsDeterminedFailure());
+    EXPECT_EQ(reports[0].GetMessage(), path + ": no format has this file name extension");
+  }
 }
 
 TEST_F(PartImport, ACancelledOrThrowingConversionKeepsNothingAndCanBeRepeated) {
