@@ -135,6 +135,23 @@ void Part(Wire& wire, Owner& owner, Getter get, Setter set) {
 /// How many entries ahead of its turn `Ahead` may be given an entry.
 inline constexpr int kTurnsAhead = 3;
 
+/// How the writer of a list of `Entry` has memory fetch the entries to come while it writes one:
+/// a kind whose record is mostly blocks of numbers elsewhere in memory, each of which would keep
+/// the writer waiting in its turn, has a specialisation with
+///
+///   static void Ahead(const Entry* entry, int turns);  // `turns` from kTurnsAhead down to 1
+///
+/// and `kLooksAhead` names it.
+template <class Entry>
+struct LookAhead;
+
+template <class Entry>
+inline constexpr bool kLooksAhead = false;
+
+/// Faces, whose hook lies beside their record.
+template <>
+inline constexpr bool kLooksAhead<VORNVisualizationMesh> = true;
+
 /// A count, then each entry as a `Part`.
 template <class Default, class Wire, class Owner, class GetCount, class GetAt, class Add>
 void Parts(Wire& wire, Owner& owner, GetCount get_count, GetAt get_at, Add add) {
@@ -143,12 +160,11 @@ void Parts(Wire& wire, Owner& owner, GetCount get_count, GetAt get_at, Add add) 
   } else {
     const int count = std::max(Fetch(&owner, get_count), 0);
     wire(count);
+    using Entry = std::remove_cv_t<std::remove_pointer_t<decltype(Fetch(&owner, get_at, 0))>>;
     for (int i = 0; i < count; ++i) {
-      // A kind whose record is mostly blocks of numbers elsewhere in memory has the entries to
-      // come asked for, a few turns early, while this one is written.
-      if constexpr (requires { Ahead(wire, Fetch(&owner, get_at, i), kTurnsAhead); }) {
+      if constexpr (kLooksAhead<Entry>) {
         for (int turns = kTurnsAhead; turns > 0; --turns) {
-          if (i + turns < count) Ahead(wire, Fetch(&owner, get_at, i + turns), turns);
+          if (i + turns < count) LookAhead<Entry>::Ahead(Fetch(&owner, get_at, i + turns), turns);
         }
       }
       wire.Object(Fetch(&owner, get_at, i));

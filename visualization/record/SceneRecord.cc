@@ -41,7 +41,7 @@ void WriteBlock(Writer& wire, const T* values, int count, std::size_t width = 1)
 /// Asks memory for what a face that is written `turns` faces later is made of, a step at a time:
 /// three turns ahead for the face itself, two for its arrays, one for their blocks. All of them lie
 /// apart, and each would otherwise keep the writer waiting for memory in its turn.
-static void Ahead(Writer& /*wire*/, const VORNVisualizationMesh* face, int turns) {
+static void PrefetchFace(const VORNVisualizationMesh* face, int turns) {
   const auto prefetch = [](const void* block, std::size_t size) {
     for (std::size_t at = 0; block && at < std::min(size, kPrefetched); at += kCacheLine) {
       __builtin_prefetch(static_cast<const char*>(block) + at);
@@ -67,6 +67,12 @@ static void Ahead(Writer& /*wire*/, const VORNVisualizationMesh* face, int turns
     prefetch(indices, static_cast<std::size_t>(size) * sizeof(int));
   }
 }
+
+/// The writer of the faces names it here, so that it cannot be left behind unseen.
+template <>
+struct LookAhead<VORNVisualizationMesh> {
+  static void Ahead(const VORNVisualizationMesh* face, int turns) { PrefetchFace(face, turns); }
+};
 
 namespace {
 
@@ -338,6 +344,7 @@ void Transfer(Wire& wire,
   using From = VORNVisualizationMeshBody;
   using To = VORNDefaultVisualizationMeshBody;
   BodyFields(wire, body);
+  static_assert(kLooksAhead<VORNVisualizationMesh>, "faces are written looking ahead");
   OptionalParts<VORNDefaultVisualizationMesh>(wire, body, &From::GetFaceCount, &From::GetFace,
                                               &To::AddFace);
   OptionalParts<VORNDefaultVisualizationPolyline>(wire, body, &From::GetEdgeCount, &From::GetEdge,
