@@ -77,18 +77,13 @@ void WarnUnlessRigid(const vornkel::SourceTransform& transform) {
   }
 }
 
-#if defined(__ELF__)
-// The library is linked by its hosts: its few bytes of thread storage are found without a call.
-#define VORNKEL_SPARE_TLS_MODEL __attribute__((tls_model("initial-exec")))
-#else
-#define VORNKEL_SPARE_TLS_MODEL
-#endif
-
 // The memory of the last instance dropped in a thread, which the next one made there takes. The
-// address sanitizer is told that it is off-limits meanwhile.
-thread_local void* spare_instance VORNKEL_SPARE_TLS_MODEL = nullptr;
+// address sanitizer is told that it is off-limits meanwhile. The thread storage keeps the usual
+// model: a host may load the library late, as a plug-in, when the room that the process keeps for
+// storage at a fixed place is taken.
+thread_local void* spare_instance = nullptr;
 // Set when the thread ends: what is dropped after that is freed at once.
-thread_local bool is_thread_ending VORNKEL_SPARE_TLS_MODEL = false;
+thread_local bool is_thread_ending = false;
 
 /// Frees the spare memory when the thread ends.
 class SpareRelease {
@@ -104,7 +99,7 @@ class SpareRelease {
   void Arm() {}
 };
 
-thread_local SpareRelease spare_release VORNKEL_SPARE_TLS_MODEL;
+thread_local SpareRelease spare_release;
 
 }  // namespace
 
