@@ -2,11 +2,13 @@
 // anything is written. Only a definition whose file is missing, or of no known format, and a part
 // that was not translated from a file that holds more than it, is written as that file's path.
 
-#include <deque>
 #include <optional>
-#include <unordered_map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <VORNAssemblyRep/AssemblyExporter.h>
+#include <VORNBase/HashIndex.h>
 #include <VORNVeltrax/Document.h>
 #include <VORNVisualizationRep/Exporter.h>
 
@@ -41,9 +43,11 @@ class AssemblyWriter {
     JsonValue instances = WriteInstances(product);
     AddOwnScene(product, kProductId);
 
+    // Writing a definition may number more, which are written after it, in their order.
     JsonValue definitions = JsonValue::array();
-    for (; !unwritten_.empty(); unwritten_.pop_front()) {
-      definitions.push_back(WriteDefinition(unwritten_.front()));
+    for (std::size_t next = 0; next < ids_.size(); ++next) {
+      const VORNIdentifier definition = ids_[next].first;
+      definitions.push_back(WriteDefinition(definition));
     }
     model["definitions"] = std::move(definitions);
     model["instances"] = std::move(instances);
@@ -53,11 +57,16 @@ class AssemblyWriter {
  private:
   static constexpr const char* kProductId = "product";
 
-  const std::string& IdOf(const VORNIdentifier& definition) {
-    const auto [entry, is_new] =
-        ids_.try_emplace(definition, "d" + std::to_string(ids_.size() + 1));
-    if (is_new) unwritten_.push_back(definition);
-    return entry->second;
+  /// The id of a definition, numbered when it is first seen.
+  std::string IdOf(const VORNIdentifier& definition) {
+    const auto key_at = [this](int position) { return ids_[position].first.GetEntity(); };
+    if (const int position = index_.Find(definition.GetEntity(), key_at);
+        position != vorn::kNoPosition) {
+      return ids_[position].second;
+    }
+    index_.AppendNew(ids_, definition.GetEntity(),
+                     Numbered(definition, "d" + std::to_string(ids_.size() + 1)));
+    return ids_.back().second;
   }
 
   void Describe(const VORNIdentifier& definition, const std::string& id, JsonValue& json) {
@@ -181,8 +190,10 @@ class AssemblyWriter {
   VORNAssemblyExporter& source_;
   VORNUnit unit_;
   double scale_;
-  std::unordered_map<VORNIdentifier, std::string> ids_;
-  std::deque<VORNIdentifier> unwritten_;
+  // The definitions in the order they were numbered, which is the order they are written in.
+  using Numbered = std::pair<VORNIdentifier, std::string>;
+  std::vector<Numbered> ids_;
+  vorn::HashIndex<const void*, vorn::AddressHash> index_;
   JsonValue scenes_ = JsonValue::array();
 };
 
