@@ -1,5 +1,8 @@
 #include <memory>
+#include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <VORNKel/AsmDocument.h>
 #include <VORNKel/InputPSInstance.h>
@@ -273,6 +276,31 @@ TEST_F(Export, AnAssemblysOwnSceneGoesWithItsDefinition) {
   const auto scene = Hold(references->Current());
   EXPECT_EQ(read.FindExistingReferenceFor(scene->GetPID()).GetReferenceName(), "pair");
   EXPECT_THAT(DescribeVisualization(*scene), HasSubstr("Exploded"));
+}
+
+/// The ids that follow `"key":` in a written file, in the file's order.
+std::vector<std::string> IdsAfter(const std::string& text, const std::string& key) {
+  std::vector<std::string> ids;
+  const std::regex pattern("\"" + key + "\":\"(d[0-9]+)\"");
+  for (std::sregex_iterator match(text.begin(), text.end(), pattern), end; match != end; ++match) {
+    ids.push_back((*match)[1]);
+  }
+  return ids;
+}
+
+TEST_F(Export, DefinitionsAreNumberedAsTheyAreFirstPlacedAndWrittenInThatOrder) {
+  const auto& input = Import(Write("frame.vkel", Document(R"(
+      "definitions": [{"id": "pin", "part": {}}, {"id": "bolt", "part": {}},
+                      {"id": "sub", "assembly": {"instances": [
+                          {"id": "x", "definition": "bolt"}, {"id": "y", "definition": "pin"}]}}],
+      "instances": [{"id": "a", "definition": "sub"}, {"id": "b", "definition": "pin"},
+                    {"id": "c", "definition": "sub"}])")));
+  const auto& read = WriteAndImport(*Build(input, VORNKelRep::Mechanical));
+  EXPECT_EQ(DescribeTree(read), DescribeTree(input));
+  const std::string text = ReadTextFile(target_);
+  EXPECT_THAT(IdsAfter(text, "id"), ElementsAre("d1", "d2", "d3"));
+  // The sub-assembly's own instances are written with it, ahead of the top's.
+  EXPECT_THAT(IdsAfter(text, "definition"), ElementsAre("d3", "d2", "d1", "d2", "d1"));
 }
 
 TEST_F(Export, TheInstanceThatClosesACircleIsLeftOutAndReported) {
