@@ -40,13 +40,25 @@ VORNString DocumentType(const Definition& definition) {
   return type;
 }
 
-VORNResult LoadAsDefined(VORNDocument& document, const Definition& definition) {
+// A part file whose extension no format has is read as this format. When it does not read as one,
+// what this format expected of it says nothing true of a file of another format, such as one whose
+// library is not loaded; any other failure stands.
+VORNResult UnreadHeader(const VORNResult& failure, const Definition& definition) {
+  if (!IsPartInFileOfItsOwn(definition) || !definition.file.DoesFileExist()) return failure;
+  VORNString type;
+  const VORNResult known =
+      VORNDocumentFactory::GetTypeLowerCaseFromFilenameExtension(definition.file, type);
+  return known.IsFailure() ? known : failure;
+}
+
+VORNResult LoadInto(VORNDocument& document, const Definition& definition) {
   if (auto* model = dynamic_cast<Document*>(&document)) {
     model->SetDefinition(definition.inline_model, definition.configuration);
   }
   const VORNResult header = document.LoadHeader(VORNMakeHolder<VORNFile>(definition.file));
+  if (header.IsFailure()) return UnreadHeader(header, definition);
   // The contents of a sub-assembly are in the tree already.
-  if (header.IsFailure() || definition.is_assembly) return header;
+  if (definition.is_assembly) return header;
 
   VORNRepTypes offered;
   document.GetSupportedExportRepTypes(offered);
@@ -55,19 +67,6 @@ VORNResult LoadAsDefined(VORNDocument& document, const Definition& definition) {
                                      definition.attributes.name + "\" is an assembly"};
   }
   return document.Load();
-}
-
-VORNResult LoadInto(VORNDocument& document, const Definition& definition) {
-  const VORNResult loaded = LoadAsDefined(document, definition);
-  if (loaded.IsFailure() && IsPartInFileOfItsOwn(definition)) {
-    // A part file whose extension no format has was read as this format; what this format expected
-    // of it says nothing true of a file of another format, such as one whose library is not loaded.
-    VORNString type;
-    const VORNResult known =
-        VORNDocumentFactory::GetTypeLowerCaseFromFilenameExtension(definition.file, type);
-    if (known.IsFailure()) return known;
-  }
-  return loaded;
 }
 
 class AssemblyReader final : public Reader<VORNAssemblyExporter> {

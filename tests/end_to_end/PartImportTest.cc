@@ -352,6 +352,12 @@ TEST_F(PartImport, APartFileThatNoFormatClaimsIsReadAsAModelAndOtherwiseReported
     ASSERT_EQ(reports.size(), 1U);
     EXPECT_TRUE(reports[0].IsDeterminedFailure());
     EXPECT_EQ(reports[0].GetMessage(), path + ": no format has this file name extension");
+
+    // What reads as a model keeps its own failure.
+    EXPECT_FALSE(ImportPart(part_named(Document(R"("definitions": [], "instances": [])"))));
+    const std::vector<VORNResult> again = TakeReports();
+    ASSERT_EQ(again.size(), 1U);
+    EXPECT_THAT(again[0].GetMessage().str(), HasSubstr("is an assembly"));
   }
 }
 

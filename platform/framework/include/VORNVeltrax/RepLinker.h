@@ -39,7 +39,8 @@ class VORN_API VORNDefaultRepLinker : public VORNRepLinker {
   /// links many entities in a row asks this a few entities ahead.
   void Prefetch(const VORNIdentifier& source) const { index_.Prefetch(source.GetEntity()); }
 
-  /// One item for each source, in the order of their first links; valid until the next `AddLink`.
+  /// One item for each source, in the order of their first links; valid until the next `AddLink`
+  /// or `Reserve`.
   const std::vector<Link>& GetFullMapping() const { return links_; }
 
  private:
