@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -24,15 +25,19 @@ class TableReporter final : public benchmark::BenchmarkReporter {
  public:
   bool all_met() const { return all_met_; }
 
-  /// The run's date, and how many cores the machine has and how busy they were, above the table.
+  /// The run's date, how many cores the machine has and how busy they were, and where the files
+  /// go, above the table.
   bool ReportContext(const Context& context) override {
     const std::time_t now = std::time(nullptr);
     char date[32];
     std::tm utc{};
     std::strftime(date, sizeof date, "%Y-%m-%d %H:%M UTC", gmtime_r(&now, &utc));
     const std::vector<double>& load = context.cpu_info.load_avg;
-    std::printf("One run of %s, on %d cores, with a load average of %.1f:\n\n", date,
-                context.cpu_info.num_cpus, load.empty() ? 0.0 : load.front());
+    std::error_code error;
+    const std::string files = std::filesystem::temp_directory_path(error).string();
+    std::printf("One run of %s, on %d cores, with a load average of %.1f, its files in %s:\n\n",
+                date, context.cpu_info.num_cpus, load.empty() ? 0.0 : load.front(),
+                error ? "no temporary directory" : files.c_str());
     std::printf("| %-72s | Figure | Target |\n|---|--:|--:|\n", "What");
     return true;
   }
