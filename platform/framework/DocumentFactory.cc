@@ -13,6 +13,7 @@
 #include <VORNBase/Messages.h>
 #include <VORNVeltrax/DocumentFactory.h>
 
+#include "platform/base/EventProgress.h"
 #include "platform/framework/Entry.h"
 #include "platform/os/Files.h"
 #include "platform/os/System.h"
@@ -67,11 +68,19 @@ std::vector<VORNString> SplitExtensions(const char* list) {
   return extensions;
 }
 
-/// What a search for format libraries found: the formats, and why each library that was passed
-/// over was, for the host to be told.
+/// Why a library was passed over, for the host to be told, and how far it has been told.
+struct Warning {
+  VORNString text;
+  vorn::EventProgress told;
+};
+
+/// What a search for format libraries found: the formats, and the warnings of each library that
+/// was passed over.
 struct Search {
+  void PassOver(VORNString why) { passed_over.push_back({std::move(why), {}}); }
+
   Formats formats;
-  std::list<VORNString> passed_over;
+  std::list<Warning> passed_over;
 };
 
 /// Adds the format that the library declares, unless it declares none or one that is known.
@@ -81,15 +90,15 @@ void AskLibrary(void* library, const VORNString& path, Search& search) {
   VORNDocumentFactory::FormatDeclaration declaration;
   if (!declare || declare(&declaration) != VORNResult::Success || !declaration.type ||
       !*declaration.type || !declaration.create_read_document) {
-    search.passed_over.push_back("The format library \"" + path + "\" declares no format.");
+    search.PassOver("The format library \"" + path + "\" declares no format.");
     return;
   }
 
   Format format{VORNString(declaration.type).toLowerCase(), SplitExtensions(declaration.extensions),
                 declaration.create_read_document, declaration.create_write_document};
   const auto passed_over = [&](const char* why) {
-    search.passed_over.push_back("The format library \"" + path + "\" declares the type \"" +
-                                 format.type + "\", " + why + ".");
+    search.PassOver("The format library \"" + path + "\" declares the type \"" + format.type +
+                    "\", " + why + ".");
   };
   if (IsToolkitType(format.type)) return passed_over("which is the toolkit's own");
   if (std::ranges::any_of(search.formats, [&](const Format& f) { return f.type == format.type; })) {
@@ -126,7 +135,7 @@ void AddFormatsIn(const std::filesystem::path& directory, Search& search) {
     if (void* library = vorn::os::OpenLibraryFile(text.str())) {
       AskLibrary(library, text, search);
     } else {
-      search.passed_over.push_back("The format library \"" + text + "\" could not be loaded.");
+      search.PassOver("The format library \"" + text + "\" could not be loaded.");
     }
   }
 }
@@ -153,7 +162,7 @@ struct Cache {
   std::mutex mutex;
   std::shared_ptr<const Formats> formats;  // null until they are first looked for
   std::optional<std::string> variable;     // for which they were found
-  std::list<VORNString> untold;            // why libraries were passed over, not yet told
+  std::list<Warning> untold;               // not yet told to every listener
 };
 
 Cache& TheCache() {
@@ -183,19 +192,20 @@ thread_local bool searching = false;
 thread_local bool telling = false;
 
 /// Tells the host of the libraries that were passed over, one at a time and outside the lock,
-/// since a listener may well make a document. A warning that cannot be told for want of memory
-/// stays for the next call; one that a listener fails on otherwise has reached the host.
+/// since a listener may well make a document. A warning that a listener cannot take for want of
+/// memory stays for the next call, which goes on from that listener; one that a listener fails on
+/// otherwise has reached the host.
 void TellOfLibrariesPassedOver(Cache& cache) {
   if (telling) return;
   const Raised here(telling);
-  for (std::list<VORNString> warning;; warning.clear()) {
+  for (std::list<Warning> warning;; warning.clear()) {
     {
       const std::scoped_lock lock(cache.mutex);
       if (cache.untold.empty()) return;
       warning.splice(warning.end(), cache.untold, cache.untold.begin());
     }
     try {
-      VORNWarningEvent::Fire(warning.front());
+      vorn::FireOnwards(VORNWarningEvent(warning.front().text), warning.front().told);
     } catch (const std::bad_alloc&) {
       const std::scoped_lock lock(cache.mutex);
       cache.untold.splice(cache.untold.begin(), warning);

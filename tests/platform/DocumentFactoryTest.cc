@@ -1,6 +1,11 @@
+#include <algorithm>
 #include <filesystem>
+#include <new>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <VORNVeltrax/DocumentFactory.h>
 
@@ -179,6 +184,73 @@ TEST(DocumentFactory, KeepsATypeForTheFirstThatHasIt) {
     return n;
   };
   EXPECT_EQ(count("VORNKelFormatBroken"), 1U);
+}
+
+/// Takes the warnings it is told, but the first one fails as `failure` says.
+class FailsOnce : private VORCEventListener {
+ public:
+  enum class Failure : int { OutOfMemory, Other };
+
+  explicit FailsOnce(Failure failure) : failure_(failure) { VORCEventBus::Subscribe(*this); }
+  FailsOnce(const FailsOnce&) = delete;
+  FailsOnce& operator=(const FailsOnce&) = delete;
+  ~FailsOnce() override { VORCEventBus::Unsubscribe(*this); }
+
+  const std::vector<std::string>& Taken() const { return taken_; }
+
+ private:
+  void HandleEvent(const VORCEvent& event) override {
+    if (event.GetLevel() < VORNEventLevel::Warning) return;
+    if (!std::exchange(failed_, true)) {
+      if (failure_ == Failure::OutOfMemory) throw std::bad_alloc();
+      throw std::runtime_error("not now");
+    }
+    taken_.push_back(Describe(event));
+  }
+
+  Failure failure_;
+  bool failed_ = false;
+  std::vector<std::string> taken_;
+};
+
+TEST(DocumentFactory, TellsEachListenerOfALibraryPassedOverOnceThoughOneFails) {
+  using Failure = FailsOnce::Failure;
+  struct Case {
+    Failure failure;
+    int told_later;  // to the failing listener and to the one after it
+  };
+  // Only a listener that ran out of memory is told again; anything else it threw, it was told.
+  const Case cases[] = {{Failure::OutOfMemory, 1}, {Failure::Other, 0}};
+  const FormatDirectories formats;
+  formats.scratch().Write("broken/libVORNKelFormatBroken.so", "not a library");
+  formats.scratch().Write("broken/VORNKelFormatBroken.dll", "not a library");
+  int turn = 0;
+  for (const auto& [failure, told_later] : cases) {
+    SCOPED_TRACE(static_cast<int>(failure));
+    const EventCapture before(VORNEventLevel::Warning);
+    const FailsOnce failing(failure);
+    const EventCapture after(VORNEventLevel::Warning);
+    // Another value of the variable for each case, so that each looks for the libraries.
+    const ScopedVariable path(
+        "VORN_FORMAT_PATH",
+        formats.scratch().PathOf("broken") + kListSeparator + "/case-" + std::to_string(++turn));
+
+    if (failure == Failure::OutOfMemory) {
+      EXPECT_THROW(TypeOf("part.vkel"), std::bad_alloc);
+    } else {
+      EXPECT_THROW(TypeOf("part.vkel"), std::runtime_error);
+    }
+    EXPECT_EQ(TypeOf("part.vkel"), "vkel");
+    EXPECT_EQ(TypeOf("part.vkel"), "vkel");
+    const auto broken = [](const std::vector<std::string>& told) {
+      return std::ranges::count_if(told, [](const std::string& warning) {
+        return warning.find("VORNKelFormatBroken") != std::string::npos;
+      });
+    };
+    EXPECT_EQ(broken(before.Descriptions()), 1);
+    EXPECT_EQ(broken(failing.Taken()), told_later);
+    EXPECT_EQ(broken(after.Descriptions()), told_later);
+  }
 }
 
 }  // namespace
