@@ -85,6 +85,21 @@ TEST(DocumentFactory, MakesTheDocumentsOfALibraryInAListedDirectory) {
   EXPECT_EQ(TypeOf("part.QMX3D"), "vkel");
 }
 
+TEST(DocumentFactory, FindsLibrariesInADirectoryNamedWithASeparatorAtItsEnd) {
+  const FormatDirectories formats;
+  const VORNString directory = formats.Put("one", "VORNKelFormatProbe", VORNKEL_PROBE_FORMAT_FILE);
+#if defined(_WIN32)
+  const char* const separators[] = {"\\", "/"};
+#else
+  const char* const separators[] = {"/"};
+#endif
+  for (const char* separator : separators) {
+    SCOPED_TRACE(separator);
+    const ScopedVariable path("VORN_FORMAT_PATH", directory + separator);
+    EXPECT_EQ(TypeOf("part.prb"), "probe");
+  }
+}
+
 TEST(DocumentFactory, LoadsNothingFromElsewhere) {
   const FormatDirectories formats;
   const VORNString named = formats.Put("named", "VORNKelFormatProbe", VORNKEL_PROBE_FORMAT_FILE);

@@ -26,13 +26,26 @@ std::optional<std::uintmax_t> SizeOfOpenFile(std::FILE* file) {
   return static_cast<std::uintmax_t>(size.QuadPart);
 }
 
+namespace {
+
+struct SearchCloser {
+  void operator()(HANDLE search) const { FindClose(search); }
+};
+
+}  // namespace
+
 std::vector<std::string> DirectoryEntries(const std::string& path) {
   std::vector<std::string> names;
+  if (path.empty()) return names;  // names no directory, as on POSIX
+  // A path that ends in a separator, such as a drive's root, is joined without another.
+  const bool ends_in_separator =
+      !path.empty() && PathSeparators().find(path.back()) != std::string_view::npos;
+  const std::string pattern = path + (ends_in_separator ? "*" : "\\*");
   WIN32_FIND_DATAW found;
-  const HANDLE search = FindFirstFileExW(ToWide(path + "\\*").c_str(), FindExInfoBasic, &found,
+  const HANDLE search = FindFirstFileExW(ToWide(pattern).c_str(), FindExInfoBasic, &found,
                                          FindExSearchNameMatch, nullptr, 0);
   if (search == INVALID_HANDLE_VALUE) return names;
-  const std::unique_ptr<void, BOOL (*)(HANDLE)> closing(search, FindClose);
+  const std::unique_ptr<void, SearchCloser> closing(search);
   do {
     const std::wstring_view name = found.cFileName;
     if (name != L"." && name != L"..") names.push_back(ToUtf8(name));
