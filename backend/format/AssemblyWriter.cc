@@ -46,7 +46,7 @@ class AssemblyWriter {
     // Writing a definition may number more, which are written after it, in their order.
     JsonValue definitions = JsonValue::array();
     for (std::size_t next = 0; next < ids_.size(); ++next) {
-      const VORNIdentifier definition = ids_[next].first;
+      const VORNIdentifier definition = ids_[next].first;  // a copy: writing it may grow ids_
       definitions.push_back(WriteDefinition(definition));
     }
     model["definitions"] = std::move(definitions);
@@ -57,7 +57,8 @@ class AssemblyWriter {
  private:
   static constexpr const char* kProductId = "product";
 
-  /// The id of a definition, numbered when it is first seen.
+  /// The id of a definition, numbered when it is first seen; a copy, since numbering more may
+  /// move the list that holds it.
   std::string IdOf(const VORNIdentifier& definition) {
     const auto key_at = [this](int position) { return ids_[position].first.GetEntity(); };
     if (const int position = index_.Find(definition.GetEntity(), key_at);
