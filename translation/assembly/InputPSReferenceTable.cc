@@ -35,13 +35,17 @@ void VORNKelInputPSReferenceTable::Initialize() {
   // depth first, entering each definition where it is first met, as a walk of the instances would.
   // Each newly numbered reference is asked whether it is a part while the walk has just read it:
   // asked after the walk, the references of a large structure are no longer in the caches.
+  struct Level {
+    const VORNKelInputPSReferenceImpl* reference;
+    int next;
+    int count;  // counted once: the source answers the same while the structure reads it
+  };
   std::unordered_set<const VORNKelInputPSReferenceImpl*> entered;
-  std::vector<std::pair<const VORNKelInputPSReferenceImpl*, int>> path;
+  std::vector<Level> path;
   unsigned listed = 0;  // References up to this ID are in parts_ if they are parts.
   const auto enter = [&](const VORNKelInputPSReferenceImpl* reference) {
-    if (reference && reference->GetInstancesCount() > 0 && entered.insert(reference).second) {
-      path.emplace_back(reference, 0);
-    }
+    const int count = reference ? reference->GetInstancesCount() : 0;
+    if (count > 0 && entered.insert(reference).second) path.push_back({reference, 0, count});
     for (; listed < numbering_.GetUniqueIDCount(); ++listed) {
       VORNKelInputPSReferenceImpl* numbered = numbering_.GetReferenceFromUniqueID(listed + 1);
       if (numbered->IsPart()) parts_.push_back(numbered);
@@ -50,11 +54,11 @@ void VORNKelInputPSReferenceTable::Initialize() {
   for (int i = 0; i < owner_.GetRootInstancesCount(); ++i) {
     enter(owner_.GetRootInstance(i).GetImpl()->GetReference());
     while (!path.empty()) {
-      auto& [reference, next] = path.back();
-      if (next == reference->GetInstancesCount()) {
+      Level& level = path.back();
+      if (level.next == level.count) {
         path.pop_back();
       } else {
-        enter(reference->GetPlaced(next++));
+        enter(level.reference->GetPlaced(level.next++));
       }
     }
   }
