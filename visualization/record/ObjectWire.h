@@ -152,6 +152,11 @@ inline constexpr bool kLooksAhead = false;
 template <>
 inline constexpr bool kLooksAhead<VORNVisualizationMesh> = true;
 
+/// The kind of entry that the getter `GetAt` of a list in an `Owner` gives its writer.
+template <class Owner, class GetAt>
+using EntryOf = std::remove_cv_t<
+    std::remove_pointer_t<decltype(Fetch(std::declval<Owner*>(), std::declval<GetAt>(), 0))>>;
+
 /// A count, then each entry as a `Part`.
 template <class Default, class Wire, class Owner, class GetCount, class GetAt, class Add>
 void Parts(Wire& wire, Owner& owner, GetCount get_count, GetAt get_at, Add add) {
@@ -160,7 +165,7 @@ void Parts(Wire& wire, Owner& owner, GetCount get_count, GetAt get_at, Add add) 
   } else {
     const int count = std::max(Fetch(&owner, get_count), 0);
     wire(count);
-    using Entry = std::remove_cv_t<std::remove_pointer_t<decltype(Fetch(&owner, get_at, 0))>>;
+    using Entry = EntryOf<Owner, GetAt>;
     for (int i = 0; i < count; ++i) {
       if constexpr (kLooksAhead<Entry>) {
         for (int turns = kTurnsAhead; turns > 0; --turns) {

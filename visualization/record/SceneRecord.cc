@@ -344,7 +344,8 @@ void Transfer(Wire& wire,
   using From = VORNVisualizationMeshBody;
   using To = VORNDefaultVisualizationMeshBody;
   BodyFields(wire, body);
-  static_assert(kLooksAhead<VORNVisualizationMesh>, "faces are written looking ahead");
+  static_assert(kLooksAhead<EntryOf<const From, decltype(&From::GetFace)>>,
+                "faces are written looking ahead");
   OptionalParts<VORNDefaultVisualizationMesh>(wire, body, &From::GetFaceCount, &From::GetFace,
                                               &To::AddFace);
   OptionalParts<VORNDefaultVisualizationPolyline>(wire, body, &From::GetEdgeCount, &From::GetEdge,
