@@ -196,6 +196,38 @@ TEST_F(Export, APartIsWrittenInTheUnitThatThePolicyAsksFor) {
   ExpectPlate(Import(target_).GetUniqueReference(0));
 }
 
+TEST_F(Export, APartsCoordinateSystemKeepsTheNameColourAndVisibilityItWasGiven) {
+  const auto model = VORNMakeHolder<modeler::Model>();
+  model->bodies.emplace_back().name = "Block";
+  const auto part = VORNMakeHolder<modeler::OutputPart>(model.get());
+  const auto misc = VORNMakeHolder<VORNKelMiscOutputPartData>();
+  constexpr double kOrigin[] = {1, 2, 3}, kX[] = {1, 0, 0}, kY[] = {0, 1, 0}, kZ[] = {0, 0, 1};
+  VORNKelMiscOutputWCS* named = misc->AddWCS();
+  named->SetAxis(kOrigin, kX, kY, kZ);
+  named->SetName("Datum");
+  named->SetColor(255, 0, 51, 0);
+  named->MarkInvisible();
+  misc->AddWCS()->SetAxis(kOrigin, kX, kY, kZ);
+  part->SetMiscData(misc.get());
+
+  VORNKelPartExporter().ExportWithPolicy(VORNKelPolicy(), part.get(), target_);
+  const PartResult read = ImportPart(Import(target_).GetUniqueReference(0));
+  ASSERT_TRUE(read);
+  std::vector<std::string> systems;
+  for (const auto& system : read->GetMiscDataImpl()->GetWCSIterator()) {
+    VORNString identifier, name;
+    bool show = true;
+    int layer = 0;
+    unsigned r = 0, g = 0, b = 0, alpha = 0;
+    system.GetAttributes(identifier, name, show, layer);
+    system.GetColor(r, g, b, alpha);
+    systems.push_back(name.str() + (show ? " shown" : " hidden") + " in " + std::to_string(r) +
+                      "," + std::to_string(g) + "," + std::to_string(b));
+  }
+  // One that was given nothing has the default colour, white.
+  EXPECT_THAT(systems, ElementsAre("Datum hidden in 255,0,51", " shown in 255,255,255"));
+}
+
 TEST_F(Export, AnAssemblyInAnotherUnitKeepsItsPlacementsAndFacets) {
   const auto& input = Import(Write("frame.vkel", Document(R"(
       "definitions": [{"id": "tile", "part": {"bodies": [{"id": "b", "faces": [{"id": "f",
