@@ -1,6 +1,7 @@
 #include "platform/multiproc/Connection.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace vorn {
@@ -8,6 +9,10 @@ namespace {
 
 // A header's size is believed only so far; beyond it, the buffer grows with what really arrives.
 constexpr std::size_t kTrustedPayloadSize = 4 << 20;
+// The least room that a read is given: the messages of many small jobs.
+constexpr std::size_t kLeastRead = 64 << 10;
+// What is kept of the buffer between messages; the room that a large reply took goes with it.
+constexpr std::size_t kKeptBytes = 1 << 20;
 
 bool IsFromChild(const MessageHeader& header) {
   if (header.kind == MessageKind::Reply) return true;
@@ -35,33 +40,60 @@ void Connection::Flush() {
   sent_ = 0;
 }
 
+void Connection::ReadArrived() {
+  while (!is_broken_) {
+    const std::span<std::byte> room = MakeRoom();
+    const std::optional<std::size_t> arrived = process_->Read(room);
+    if (!arrived) {
+      is_broken_ = true;
+      return;
+    }
+    read_ += *arrived;
+    bytes_received_ += *arrived;
+    if (*arrived < room.size()) return;
+  }
+}
+
 std::optional<Message> Connection::Receive() {
-  if (is_broken_ || !Fill(header_.WritableBytes(), header_filled_)) return std::nullopt;
-  if (!IsFromChild(header_)) {
+  MessageHeader header;
+  if (read_ - taken_ < sizeof header) return std::nullopt;
+  std::memcpy(&header, inbox_.data() + taken_, sizeof header);
+  if (!IsFromChild(header)) {
     is_broken_ = true;
     return std::nullopt;
   }
-  while (payload_filled_ < header_.payload_size) {
-    if (payload_filled_ == payload_.size()) {
-      const std::size_t room = std::max(kTrustedPayloadSize, 4 * payload_.size());
-      payload_.resize(std::min<std::uint64_t>(header_.payload_size, room));
-    }
-    if (!Fill(payload_, payload_filled_)) return std::nullopt;
-  }
-  header_filled_ = 0;
-  payload_filled_ = 0;
-  return Message{header_.kind, std::exchange(payload_, {})};
+  if (header.payload_size > read_ - taken_ - sizeof header) return std::nullopt;
+  const std::span<const std::byte> payload(inbox_.data() + taken_ + sizeof header,
+                                           header.payload_size);
+  taken_ += sizeof header + payload.size();
+  return Message{header.kind, payload};
 }
 
-bool Connection::Fill(std::span<std::byte> buffer, std::size_t& filled) {
-  while (filled < buffer.size()) {
-    const std::optional<std::size_t> arrived = process_->Read(buffer.subspan(filled));
-    if (!arrived) is_broken_ = true;
-    if (arrived.value_or(0) == 0) return false;
-    filled += *arrived;
-    bytes_received_ += *arrived;
+std::optional<std::uint64_t> Connection::SizeOfFirstMessage() const {
+  MessageHeader header;
+  if (read_ - taken_ < sizeof header) return std::nullopt;
+  std::memcpy(&header, inbox_.data() + taken_, sizeof header);
+  const std::uint64_t most_payload = UINT64_MAX - sizeof header;
+  return sizeof header + std::min(header.payload_size, most_payload);
+}
+
+std::span<std::byte> Connection::MakeRoom() {
+  // The messages taken are done with; what is left of the bytes moves to the front.
+  if (taken_ == read_) {
+    taken_ = read_ = 0;
+    if (inbox_.size() > kKeptBytes) inbox_ = {};
+  } else if (taken_ > 0) {
+    std::copy(inbox_.begin() + taken_, inbox_.begin() + read_, inbox_.begin());
+    read_ -= std::exchange(taken_, 0);
   }
-  return true;
+
+  std::size_t wanted = read_ + kLeastRead;
+  if (const std::optional<std::uint64_t> message = SizeOfFirstMessage()) {
+    const std::uint64_t believed = std::max(kTrustedPayloadSize, 4 * read_);
+    wanted = std::max<std::uint64_t>(wanted, std::min(*message, believed));
+  }
+  if (inbox_.size() < wanted) inbox_.resize(wanted);
+  return std::span(inbox_).subspan(read_);
 }
 
 }  // namespace vorn

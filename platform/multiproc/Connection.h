@@ -14,7 +14,8 @@ namespace vorn {
 
 struct Message {
   MessageKind kind;
-  std::vector<std::byte> payload;
+  /// Valid until the connection next reads.
+  std::span<const std::byte> payload;
 };
 
 /// A child process, seen as whole messages going out and coming in. Nothing here waits.
@@ -28,7 +29,10 @@ class Connection {
   void Send(MessageKind kind, std::span<const std::byte> payload = {});
   void Flush();
 
-  /// The next message, if it has arrived whole.
+  /// Takes in what has arrived, in as few reads as it can: a read that brings less than it had
+  /// room for found the channel empty, and the next wait for the child tells when it is not.
+  void ReadArrived();
+  /// The next message that has arrived whole, of those read.
   std::optional<Message> Receive();
 
   /// True once the child has closed its end or sent something that is no message.
@@ -38,8 +42,10 @@ class Connection {
   std::uint64_t GetBytesReceived() const { return bytes_received_; }
 
  private:
-  /// Reads into `buffer` from `filled` on; true when it is full.
-  bool Fill(std::span<std::byte> buffer, std::size_t& filled);
+  /// How many bytes the message at the front takes, header and payload, once its header is in.
+  std::optional<std::uint64_t> SizeOfFirstMessage() const;
+  /// Room for the next read at the end of the bytes read and not yet taken.
+  std::span<std::byte> MakeRoom();
 
   std::unique_ptr<os::ChildProcess> process_;
   bool is_broken_ = false;
@@ -48,11 +54,10 @@ class Connection {
   std::vector<std::byte> outbox_;
   std::size_t sent_ = 0;
 
-  // The message that is arriving.
-  MessageHeader header_;
-  std::size_t header_filled_ = 0;
-  std::vector<std::byte> payload_;
-  std::size_t payload_filled_ = 0;
+  // What has been read: messages before `taken_` are done with, those up to `read_` have arrived.
+  std::vector<std::byte> inbox_;
+  std::size_t taken_ = 0;
+  std::size_t read_ = 0;
 };
 
 }  // namespace vorn

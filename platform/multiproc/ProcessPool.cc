@@ -185,14 +185,11 @@ void ProcessPool::Exchange() {
 bool ProcessPool::ExchangeWith(Child& child) {
   child.connection.Flush();
   const std::uint64_t heard = child.connection.GetBytesReceived();
-  const auto signs_of_life = [&] {
-    if (child.connection.GetBytesReceived() != heard) child.heard_from = Clock::now();
-  };
+  child.connection.ReadArrived();
+  if (child.connection.GetBytesReceived() != heard) child.heard_from = Clock::now();
   while (const std::optional<Message> message = child.connection.Receive()) {
-    signs_of_life();
     if (!Accept(child, *message)) return false;
   }
-  signs_of_life();
   return !child.connection.IsBroken();
 }
 
