@@ -70,7 +70,7 @@ std::FILE* VORNFilePath::OpenFile(const char* mode) const {
 }
 
 std::FILE* VORNFilePath::OpenRegularFile() const {
-  return fs::is_regular_file(StatusOf(path_)) ? vorn::os::OpenFile(path_.str(), "r") : nullptr;
+  return IsUsable(path_) ? vorn::os::OpenRegularFile(path_.str()) : nullptr;
 }
 
 std::optional<std::string> VORNFilePath::ReadFile(std::size_t spare) const {

@@ -20,6 +20,9 @@ std::string FromNativePath(const std::filesystem::path& path);
 
 /// `fopen` without line-end translation. Child processes do not inherit the file.
 std::FILE* OpenFile(const std::string& path, const std::string& mode);
+/// Opens a regular file for reading, as `OpenFile(path, "r")`; null for anything else, which is
+/// never waited for: a pipe or a device may never end.
+std::FILE* OpenRegularFile(const std::string& path);
 /// The size of the open file, whatever its path names by now; nothing when the system does not
 /// tell.
 std::optional<std::uintmax_t> SizeOfOpenFile(std::FILE* file);

@@ -1,3 +1,7 @@
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <filesystem>
 
 #include <VORNBase/FilePath.h>
@@ -46,11 +50,23 @@ TEST(FilePath, TellsFilesFromDirectories) {
   EXPECT_FALSE(VORNFilePath().DoesDirectoryExist());
   EXPECT_FALSE(VORNFilePath(file.GetPath() + std::string("\0.log", 5)).DoesFileExist());
   EXPECT_EQ(directory.OpenFile("r"), nullptr);
+  EXPECT_EQ(directory.OpenRegularFile(), nullptr);
+  EXPECT_EQ(directory.ReadFile(), std::nullopt);
 
   EXPECT_TRUE(file.RemoveFile().IsSuccess());
   EXPECT_TRUE(file.RemoveFile().IsFailure());
   EXPECT_TRUE(directory.RemoveFile().IsFailure());
 }
+
+#ifndef _WIN32
+TEST(FilePath, ReadsNoPipeAndNeverWaitsForOne) {
+  const ScratchDirectory scratch;
+  const std::string pipe = scratch.PathOf("pipe").str();
+  ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+  EXPECT_EQ(VORNFilePath(pipe).OpenRegularFile(), nullptr);
+  EXPECT_EQ(VORNFilePath(pipe).ReadFile(), std::nullopt);
+}
+#endif
 
 TEST(TemporaryFile, LivesAsLongAsItsLastOwner) {
   const ScopedTemporaryDirectory temporary;

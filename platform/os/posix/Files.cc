@@ -19,6 +19,18 @@ std::FILE* OpenFile(const std::string& path, const std::string& mode) {
   return std::fopen(path.c_str(), (mode + "e").c_str());
 }
 
+std::FILE* OpenRegularFile(const std::string& path) {
+  // What is opened is what is asked about. Opening does not wait for the writer of a pipe, and
+  // reading a regular file ignores the flag.
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (descriptor < 0) return nullptr;
+  struct stat status {};
+  std::FILE* file = nullptr;
+  if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) file = fdopen(descriptor, "r");
+  if (!file) close(descriptor);
+  return file;
+}
+
 std::optional<std::uintmax_t> SizeOfOpenFile(std::FILE* file) {
   struct stat status {};
   if (fstat(fileno(file), &status) != 0) return std::nullopt;

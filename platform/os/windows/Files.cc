@@ -19,6 +19,12 @@ std::FILE* OpenFile(const std::string& path, const std::string& mode) {
   return _wfopen(ToWide(path).c_str(), ToWide(mode + flags).c_str());
 }
 
+std::FILE* OpenRegularFile(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(ToNativePath(path), ignored) ? OpenFile(path, "r")
+                                                                       : nullptr;
+}
+
 std::optional<std::uintmax_t> SizeOfOpenFile(std::FILE* file) {
   LARGE_INTEGER size{};
   const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
