@@ -59,7 +59,16 @@ ListMap DeepCopy(const ListMap& lists) {
 
 }  // namespace
 
-VORNKelPolicy::VORNKelPolicy(const VORNKelPolicy& other) : VORNUseCounted(other) { *this = other; }
+VORNKelPolicy::VORNKelPolicy(const VORNKelPolicy& other)
+    : VORNUseCounted(other),
+      lists_{DeepCopy(other.lists_[kGeneral]),   DeepCopy(other.lists_[kImport]),
+             DeepCopy(other.lists_[kExport]),    DeepCopy(other.lists_[kModeler]),
+             DeepCopy(other.lists_[kGraphical]), DeepCopy(other.lists_[kMechanical])},
+      name_(other.name_),
+      modeler_name_(other.modeler_name_),
+      modeler_unit_(other.modeler_unit_) {
+  static_assert(kCategoryCount == 6, "every category is copied");
+}
 
 VORNKelPolicy& VORNKelPolicy::operator=(const VORNKelPolicy& other) {
   if (this == &other) return *this;

@@ -151,10 +151,9 @@ Job::VORNKelPartConvertChildProcessJob(VORNKelMultiProcessSpoolerEx*,
                                        const VORNKelMultiProcessBatchDefinition* batch,
                                        const JobMetaData_t& record,
                                        VORNProcessPool::ChildProcessType child_type)
-    : record_(record), reference_(record.reference) {
-  input_.child_type = child_type;
-  input_.logging_mode = record.logging_mode;
-  if (record.policy) input_.policy = *record.policy;
+    : record_(record),
+      reference_(record.reference),
+      input_(child_type, record.policy, record.logging_mode) {
   if (reference_) {
     input_.unique_id = reference_->GetUniqueID();
     input_.has_pid = reference_->GetPID(input_.pid);

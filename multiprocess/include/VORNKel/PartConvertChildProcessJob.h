@@ -93,6 +93,14 @@ class VORNKEL_API VORNKelPartConvertChildProcessJob : public VORNProcessJob {
 
  private:
   struct Input {
+    Input() = default;
+    /// With a copy of the policy, if there is one.
+    Input(VORNProcessPool::ChildProcessType type, const VORNKelPolicy* policy_to_copy,
+          VORNKelLoggingModeType mode)
+        : child_type(type),
+          policy(policy_to_copy ? *policy_to_copy : VORNKelPolicy()),
+          logging_mode(mode) {}
+
     bool mechanical = false;
     bool visualization = false;
     VORNString source_file;
