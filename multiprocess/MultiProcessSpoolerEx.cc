@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include <VORNAssemblyRep/AssemblyExporter.h>
 #include <VORNBase/Environment.h>
@@ -37,10 +38,15 @@ ChildProcessType ChildTypeFor(Batch::Destination_t destination) {
   }
 }
 
+/// A job and the file that its child opens, asked once: the job answers a copy each time.
+struct JobByInputPath {
+  VORNString path;
+  VORNKelPartConvertChildProcessJob* job;
+};
+
 /// The parts of one file come together, so that a child finds the file in its cache.
-bool CompareJobsByInputPath(const std::unique_ptr<VORNKelPartConvertChildProcessJob>& a,
-                            const std::unique_ptr<VORNKelPartConvertChildProcessJob>& b) {
-  return a->GetInputPathName() < b->GetInputPathName();
+bool CompareJobsByInputPath(const JobByInputPath& a, const JobByInputPath& b) {
+  return a.path < b.path;
 }
 
 }  // namespace
@@ -129,6 +135,9 @@ void VORNKelMultiProcessSpoolerEx::SubmitParallelJobs(ChildProcessType child_typ
                         "The multi-process pool could not establish a connection.",
                         "Contact Customer Support");
   }
-  std::stable_sort(parallel_jobs_.begin(), parallel_jobs_.end(), CompareJobsByInputPath);
-  for (const auto& job : parallel_jobs_) pool_->Submit(job.get());
+  std::vector<JobByInputPath> sorted;
+  sorted.reserve(parallel_jobs_.size());
+  for (const auto& job : parallel_jobs_) sorted.push_back({job->GetInputPathName(), job.get()});
+  std::stable_sort(sorted.begin(), sorted.end(), CompareJobsByInputPath);
+  for (const JobByInputPath& each : sorted) pool_->Submit(each.job);
 }
