@@ -35,10 +35,7 @@ VORNString VORNFilePath::GetNameWithoutLastExtension() const {
   return ToText(ToNative(path_).stem());
 }
 
-VORNString VORNFilePath::GetExtension() const {
-  const std::string with_dot = vorn::os::FromNativePath(ToNative(path_).extension());
-  return with_dot.empty() ? VORNString() : VORNString(with_dot.substr(1));
-}
+VORNString VORNFilePath::GetExtension() const { return vorn::os::ExtensionOf(path_.str()); }
 
 VORNFilePath VORNFilePath::operator+(const VORNString& name) const {
   const std::string_view separators = vorn::os::PathSeparators();

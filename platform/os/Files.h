@@ -18,6 +18,9 @@ std::string_view PathSeparators();
 std::filesystem::path ToNativePath(const std::string& path);
 std::string FromNativePath(const std::filesystem::path& path);
 
+/// The extension of the path's last name, without its dot, as `std::filesystem::path` has it.
+std::string ExtensionOf(const std::string& path);
+
 /// `fopen` without line-end translation. Child processes do not inherit the file.
 std::FILE* OpenFile(const std::string& path, const std::string& mode);
 /// Opens a regular file for reading, as `OpenFile(path, "r")`; null for anything else, which is

@@ -28,6 +28,17 @@ TEST(FilePath, SplitsAndJoins) {
   EXPECT_TRUE(path.GetCanonical().IsAbsolute());
 
   EXPECT_EQ(VORNFilePath("a.dir/plain").GetExtension(), "");
+  for (const auto& [path, extension] :
+       std::initializer_list<std::pair<const char*, const char*>>{{"a.b.c", "c"},
+                                                                  {".profile", ""},
+                                                                  {"dir/.hidden.txt", "txt"},
+                                                                  {"dir/..", ""},
+                                                                  {"dir/.", ""},
+                                                                  {"dir.x/", ""},
+                                                                  {"name.", ""},
+                                                                  {"", ""}}) {
+    EXPECT_EQ(VORNFilePath(path).GetExtension(), extension) << path;
+  }
   EXPECT_EQ((VORNFilePath("dir/") + "name").GetPath(), "dir/name");
   EXPECT_EQ((VORNFilePath() + "name").GetPath(), "name");
 }

@@ -15,6 +15,18 @@ std::filesystem::path ToNativePath(const std::string& path) { return path; }
 
 std::string FromNativePath(const std::filesystem::path& path) { return path.native(); }
 
+std::string ExtensionOf(const std::string& path) {
+  // As the path's parts would have it, without the allocations of taking it apart: a name has no
+  // extension when its only dot begins it, or when it is "." or "..".
+  const std::string_view whole = path;
+  const std::size_t separator = whole.rfind('/');
+  const std::string_view name =
+      separator == std::string_view::npos ? whole : whole.substr(separator + 1);
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0 || name == "..") return {};
+  return std::string(name.substr(dot + 1));
+}
+
 std::FILE* OpenFile(const std::string& path, const std::string& mode) {
   return std::fopen(path.c_str(), (mode + "e").c_str());
 }

@@ -14,6 +14,12 @@ std::filesystem::path ToNativePath(const std::string& path) { return ToWide(path
 
 std::string FromNativePath(const std::filesystem::path& path) { return ToUtf8(path.native()); }
 
+std::string ExtensionOf(const std::string& path) {
+  // The path's parts, for the names of drives and servers.
+  const std::string with_dot = FromNativePath(ToNativePath(path).extension());
+  return with_dot.empty() ? std::string() : with_dot.substr(1);
+}
+
 std::FILE* OpenFile(const std::string& path, const std::string& mode) {
   const char* flags = mode.find('b') == std::string::npos ? "bN" : "N";
   return _wfopen(ToWide(path).c_str(), ToWide(mode + flags).c_str());
