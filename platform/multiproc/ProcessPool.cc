@@ -85,6 +85,8 @@ class ProcessPool final : public VORNProcessPool {
   std::size_t size_ = 0;  // The number of children to keep; 0 while the pool is not running.
   Milliseconds time_limit_{0};
   std::list<Child> children_;
+  // Each job's input is written here in turn, into the memory that the last one took.
+  VORNIPCOutStream request_;
 
   // An outstanding job is in one of these two, or with one child.
   std::deque<VORNProcessJob*> waiting_;
@@ -286,17 +288,17 @@ Child* ProcessPool::ChooseChild() {
 void ProcessPool::SendNextJob(Child& child) {
   VORNProcessJob* job = waiting_.front();
   waiting_.pop_front();
-  VORNIPCOutStream request;
+  request_.Clear();
   try {
-    JobNames::Of(job->GetJobDefinition()).Write(request);
-    job->StreamToChildInputArgs(request);
+    JobNames::Of(job->GetJobDefinition()).Write(request_);
+    job->StreamToChildInputArgs(request_);
   } catch (...) {
     finished_.push_back(job);
     return;
   }
   if (child.jobs.empty()) child.heard_from = Clock::now();
   child.jobs.push_back(job);
-  child.connection.Send(MessageKind::Job, request.GetBytes());
+  child.connection.Send(MessageKind::Job, request_.GetBytes());
 }
 
 void ProcessPool::GiveUpWaitingJobs() {
