@@ -43,7 +43,13 @@ VORNString::VORNString(const wchar_t* wide) {
 }
 
 int VORNString::compareToIgnoreCase(const VORNString& other) const {
-  return toLowerCase().compareTo(other.toLowerCase());
+  // Byte by byte, as `compareTo` compares, without lower-case copies of the two texts.
+  const auto lower = [](char c) { return static_cast<unsigned char>(ToLower(c)); };
+  const auto [mine, theirs] = std::ranges::mismatch(text_, other.text_, {}, lower, lower);
+  if (mine != text_.end() && theirs != other.text_.end()) {
+    return lower(*mine) < lower(*theirs) ? -1 : 1;
+  }
+  return text_.size() < other.text_.size() ? -1 : text_.size() > other.text_.size() ? 1 : 0;
 }
 
 unsigned VORNString::hashCode() const {

@@ -13,6 +13,20 @@ TEST(String, HoldsWideTextAsUtf8) {
   EXPECT_EQ(VORNStringAsciiCharUtil(text), "a___");
 }
 
+TEST(String, ComparesIgnoringTheCaseOfAsciiLettersOnly) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int sign;
+  };
+  for (const Case& each : {Case{"Ordo", "oRDO", 0}, Case{"abc", "ABD", -1}, Case{"b", "A", 1},
+                           Case{"ab", "AB c", -1}, Case{"ab ", "AB", 1}, Case{"", "", 0},
+                           Case{"\xC3\x84", "\xC3\xA4", -1}, Case{"_", "A", -1}}) {
+    const int compared = VORNString(each.a).compareToIgnoreCase(each.b);
+    EXPECT_EQ((compared > 0) - (compared < 0), each.sign) << each.a << " and " << each.b;
+  }
+}
+
 TEST(String, ReadsOnlyWholeFiniteNumbers) {
   double value = 0;
   EXPECT_TRUE(VORNStringToDouble(" +1.5e1 ", value));
