@@ -113,6 +113,18 @@ TEST_F(AssemblyVisualization, LinksLeadThroughTheInstancesOrStayAsTheyAre) {
   EXPECT_THAT(links, ElementsAre("Second/Wheel/bore", "Gearbox!stage-2!wheel-1!bore"));
 }
 
+TEST_F(AssemblyVisualization, LinksFindTheirRootsInWhateverOrderTheyNameThem) {
+  const Result result(importer_.Import(Open(Document(kTree + R"(, "scene": {"references": [
+    {"definition": "gearbox", "captures": [{"bodies": [
+      "Winch!gearbox-1!hub", "Winch!spare!hub", "Winch!spare!rim", "Winch!gearbox-1!stage-1!rim",
+      "Winch!gearbox-1!stage-1!wheel-1!hub", "Winch!spare!", "Winch!nothing!hub"]}]}]})"))));
+
+  const auto capture = Hold(Hold(FirstReference(result)->GetCaptureIterator())->Current());
+  EXPECT_THAT(Paths(capture->GetBodyPIDIterator()),
+              ElementsAre("Box/hub", "Spare/hub", "Spare/rim", "Box/First/rim",
+                          "Box/First/Wheel/hub", "Spare/", "Winch!nothing!hub"));
+}
+
 TEST_F(AssemblyVisualization, TheSavedSceneIsGivenOnlyToTheCallThatAsksForIt) {
   VORNKelInputProductStructure& winch = Open(kWinch);
   const Result saved(importer_.ImportSavedVisualization({}, winch));

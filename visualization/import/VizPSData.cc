@@ -73,6 +73,7 @@ class VORNKelVizPSDataImpl::Linker {
   /// Indexes every root that has a PID; a PID stands for its first root.
   void IndexRoots() {
     root_index_.Reserve(static_cast<int>(root_pids_.size()));
+    is_first_of_pid_.reserve(root_pids_.size());
     for (int i = 0; i < static_cast<int>(root_pids_.size()); ++i) {
       // The index of a large tree is far larger than the cache: fetching the slot of a root some
       // way ahead lets the memory work while this one is indexed.
@@ -80,15 +81,27 @@ class VORNKelVizPSDataImpl::Linker {
           ahead < root_pids_.size() && root_pids_[ahead]) {
         root_index_.Prefetch(*root_pids_[ahead]);
       }
-      if (root_pids_[i] && FindRoot(*root_pids_[i]) == vornkel::kNoPosition) {
-        root_index_.Add(*root_pids_[i], i);
-      }
+      const bool first = root_pids_[i] && FindRoot(*root_pids_[i]) == vornkel::kNoPosition;
+      if (first) root_index_.Add(*root_pids_[i], i);
+      is_first_of_pid_.push_back(first);
     }
   }
 
   /// The index of the first root instance whose PID is `pid`, or vornkel::kNoPosition.
   int FindRoot(const VORNString& pid) const {
     return root_index_.Find(pid, [this](int at) -> const VORNString& { return *root_pids_[at]; });
+  }
+
+  /// The same, trying first the root after the last one found: links most often name the roots in
+  /// their order, and are then resolved without a search of the index.
+  int FindNextRoot(const VORNString& pid) {
+    if (next_root_ < is_first_of_pid_.size() && is_first_of_pid_[next_root_] &&
+        *root_pids_[next_root_] == pid) {
+      return static_cast<int>(next_root_++);
+    }
+    const int root = FindRoot(pid);
+    if (root != vornkel::kNoPosition) next_root_ = static_cast<std::size_t>(root) + 1;
+    return root;
   }
 
   /// Under each root, a name stands for the first reference that bears it, depth first.
@@ -108,9 +121,9 @@ class VORNKelVizPSDataImpl::Linker {
   }
 
   bool FindFirstInstance(std::string_view owner, const VORNString& pid,
-                         VORNKelInputPSInstance& instance) const {
+                         VORNKelInputPSInstance& instance) {
     if (owner == product_name_.str()) {
-      const int root = FindRoot(pid);
+      const int root = FindNextRoot(pid);
       if (root != vornkel::kNoPosition) instance = roots_[root];
       return root != vornkel::kNoPosition;
     }
@@ -146,6 +159,8 @@ class VORNKelVizPSDataImpl::Linker {
   std::vector<VORNKelInputPSInstance> roots_;
   std::vector<std::optional<VORNString>> root_pids_;  // Of each root instance, when it has one.
   vornkel::HashIndex<VORNString> root_index_;
+  std::vector<bool> is_first_of_pid_;  // Whether a root is the one that its PID stands for.
+  std::size_t next_root_ = 0;          // Where FindNextRoot looks first.
   std::unordered_map<VORNString, std::vector<VORNKelInputPSReference>> named_;
   std::unordered_set<unsigned> indexed_;
   // The pieces of the link at hand, and the instances along its path.
