@@ -164,8 +164,9 @@ class TreeReader {
       return in_order[*position].second;
     }
   };
-  // The ids are views of the instances' own, which never move.
-  using InstancesById = TextMap<const Instance*, std::string_view>;
+  // Positions in an assembly's instances; the ids are views of the instances' own, which never
+  // move.
+  using InstancesById = TextMap<std::size_t, std::string_view>;
   // Canonical path, configuration, and whether it is named as an assembly.
   using FileKey = std::tuple<VORNString, VORNString, bool>;
 
@@ -369,8 +370,8 @@ class TreeReader {
     if (is_new) {
       try {
         entry->second.Reserve(assembly.instances.size());
-        for (const Instance* instance : assembly.instances) {
-          entry->second.Emplace(instance->id.str(), instance);
+        for (std::size_t i = 0; i < assembly.instances.size(); ++i) {
+          entry->second.Emplace(assembly.instances[i]->id.str(), i);
         }
       } catch (...) {
         instances_by_id_.erase(entry);
@@ -410,7 +411,15 @@ class TreeReader {
   }
 
   void ReadPartEntities(const Assembly& assembly) {
-    for (Json json : assembly.model["partEntities"].Elements()) {
+    const std::vector<Json> list = assembly.model["partEntities"].Elements();
+    source_.entities.Reserve(list.size());
+    tree_.part_entities.reserve(tree_.part_entities.size() + list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      // Where an entity some way ahead will be listed is fetched while this one is read.
+      if (i + vorn::kPrefetchAhead < list.size()) {
+        source_.entities.Prefetch(list[i + vorn::kPrefetchAhead]);
+      }
+      const Json json = list[i];
       json["id"].Required();
       auto& part_entity = source_.entities.Add<PartEntity>(
           json, Types::VORNAssemblyTypePartEntityWithComponentDefinitionPath, &representation_);
@@ -427,16 +436,33 @@ class TreeReader {
     auto& path = Make<Path>(Types::VORNAssemblyTypeComponentDefinitionPath);
     path.owner = &owner;
     const Definition* parent = &owner;
+    std::size_t depth = 0;
     for (Json id : ids.Required().Elements()) {
       if (missing_.contains(parent)) break;
       const VORNString key = ReadId(id);
-      const Instance* const* instance = InstancesOf(*parent).Find(key.str());
+      const Instance* instance = FindInstance(*parent, key.str(), depth++);
       if (!instance) id.Fail("\"" + parent->attributes.name + "\" has no instance \"" + key + "\"");
-      path.instances.push_back(*instance);
-      parent = (*instance)->definition;
+      path.instances.push_back(instance);
+      parent = instance->definition;
     }
     if (path.instances.empty()) ids.Fail("a path cannot be empty");
     return path;
+  }
+
+  // Paths are most often listed in the order of the instances that they lead through: at each
+  // depth, the instance after the one that the last path found there is tried first, which reads
+  // the instances in order and makes no index at all while it holds. An assembly's instance ids
+  // are unique, as read, so the one that matches is the one that the index would find.
+  const Instance* FindInstance(const Definition& parent, std::string_view id, std::size_t depth) {
+    if (depth == next_at_depth_.size()) next_at_depth_.push_back(0);
+    std::size_t& next = next_at_depth_[depth];
+    if (next < parent.instances.size() && parent.instances[next]->id.str() == id) {
+      return parent.instances[next++];
+    }
+    const std::size_t* position = InstancesOf(parent).Find(id);
+    if (!position) return nullptr;
+    next = *position + 1;
+    return parent.instances[*position];
   }
 
   [[noreturn]] static void FailUsedTwice(Json id) {
@@ -460,6 +486,7 @@ class TreeReader {
   std::vector<const VORNString*> first_pids_;  // Not yet in pids_.
   std::unordered_set<const Definition*> missing_;
   std::unordered_map<const Definition*, InstancesById> instances_by_id_;
+  std::vector<std::size_t> next_at_depth_;  // Where FindInstance looks first, at each depth.
 };
 
 }  // namespace

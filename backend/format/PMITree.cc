@@ -154,8 +154,17 @@ class TreeReader {
       axis["x"].Required().Update(view.axis.first_direction);
       axis["y"].Required().Update(view.axis.second_direction);
     }
-    for (Json item : json["annotations"].Elements()) {
-      view.annotations.push_back(&ReadAnnotation(item, item["kind"].Enum(kAnnotationKinds)));
+    const std::vector<Json> items = json["annotations"].Elements();
+    source_.entities.Reserve(items.size());
+    view.annotations.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      // The table of a view of many annotations is larger than the cache: where an annotation
+      // some way ahead will be listed is fetched while this one is read.
+      if (i + vorn::kPrefetchAhead < items.size()) {
+        source_.entities.Prefetch(items[i + vorn::kPrefetchAhead]);
+      }
+      view.annotations.push_back(
+          &ReadAnnotation(items[i], items[i]["kind"].Enum(kAnnotationKinds)));
     }
     return view;
   }

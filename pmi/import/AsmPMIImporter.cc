@@ -68,7 +68,18 @@ VORNResult VORNKelAsmPMIImporter::ResolveComponentEntities(
   const int expected = entity_index_.Size() + std::max(count, 0);
   entities_.reserve(expected);
   entity_index_.Reserve(expected);
-  for (int i = 0; i < count; ++i) result = ResolveEntity(structure, i);
+  for (int i = 0; i < count; ++i) {
+    // The index of many entities is far larger than the cache: the slot of an entity some way
+    // ahead is fetched while this one is resolved.
+    if (VORNIdentifier ahead; i + static_cast<int>(vornkel::kPrefetchAhead) < count &&
+                              assembly
+                                  ->GetPartEntityWithComponentDefinitionPath(
+                                      i + static_cast<int>(vornkel::kPrefetchAhead), ahead)
+                                  .IsSuccess()) {
+      entity_index_.Prefetch(ahead);
+    }
+    result = ResolveEntity(structure, i);
+  }
   return result;
 }
 
@@ -92,9 +103,17 @@ VORNResult VORNKelAsmPMIImporter::ResolveEntity(VORNKelInputProductStructure& st
   return result;
 }
 
-int VORNKelAsmPMIImporter::FindEntity(const VORNIdentifier& entity) const {
-  return entity_index_.Find(
+// Owners most often name the entities in the order of the source's list, so the one after the
+// last found is tried before the index. The resolved entities are each listed once.
+int VORNKelAsmPMIImporter::FindEntity(const VORNIdentifier& entity) {
+  if (next_entity_ < static_cast<int>(entities_.size()) &&
+      entities_[next_entity_].first == entity) {
+    return next_entity_++;
+  }
+  const int position = entity_index_.Find(
       entity, [this](int at) -> const VORNIdentifier& { return entities_[at].first; });
+  if (position != vornkel::kNoPosition) next_entity_ = position + 1;
+  return position;
 }
 
 VORNKelInputPSReference VORNKelAsmPMIImporter::GetReferenceFor(
@@ -106,7 +125,7 @@ VORNKelInputPSReference VORNKelAsmPMIImporter::GetReferenceFor(
 }
 
 const VORNDynamicArray<VORNPersistentID>& VORNKelAsmPMIImporter::UseEntity(
-    const VORNIdentifier& entity, VORNKelPMIAnnotationSetData* set) const {
+    const VORNIdentifier& entity, VORNKelPMIAnnotationSetData* set) {
   static const VORNDynamicArray<VORNPersistentID> kNone;
   const int position = FindEntity(entity);
   if (position == vornkel::kNoPosition) return kNone;

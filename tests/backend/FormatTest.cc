@@ -372,6 +372,43 @@ TEST_F(FormatTest, ManyPathsFindTheirInstancesAndEntitiesByIdAndADuplicateIsStil
   EXPECT_NE(result.GetMessage().str().find("\"e7\" is used twice"), std::string::npos);
 }
 
+TEST_F(FormatTest, PathsInTheOrderOfTheInstancesOrInAnyOtherFindTheSameInstances) {
+  // Two sub-assemblies whose instances share their ids, so that a path looked up where the last
+  // one left off, at the same depth but in another sub-assembly, must still find its own.
+  Open(R"("definitions": [{"id": "p", "part": {}},
+              {"id": "s", "assembly": {"instances": [{"id": "x", "definition": "p"},
+                                                     {"id": "y", "definition": "p"}]}},
+              {"id": "t", "assembly": {"instances": [{"id": "y", "definition": "p"},
+                                                     {"id": "x", "definition": "p"}]}}],
+          "instances": [{"id": "s-1", "definition": "s"}, {"id": "t-1", "definition": "t"}],
+          "partEntities": [
+            {"id": "e0", "path": ["s-1", "x"], "entity": "f"},
+            {"id": "e1", "path": ["s-1", "y"], "entity": "f"},
+            {"id": "e2", "path": ["t-1", "y"], "entity": "f"},
+            {"id": "e3", "path": ["t-1", "x"], "entity": "f"},
+            {"id": "e4", "path": ["s-1", "y"], "entity": "f"},
+            {"id": "e5", "path": ["t-1", "y"], "entity": "f"},
+            {"id": "e6", "path": ["s-1"], "entity": "f"},
+            {"id": "e7", "path": ["t-1", "x"], "entity": "f"}])");
+  const std::vector<std::vector<int>> expected = {{0, 0}, {0, 1}, {1, 0}, {1, 1},
+                                                  {0, 1}, {1, 0}, {0},    {1, 1}};
+  for (int i = 0; i < static_cast<int>(expected.size()); ++i) {
+    SCOPED_TRACE(i);
+    VORNIdentifier with_path, path;
+    Assembly().GetPartEntityWithComponentDefinitionPath(i, with_path);
+    Assembly().GetComponentDefinitionPath(with_path, path);
+    int length = 0;
+    Assembly().GetLength(path, length);
+    ASSERT_EQ(length, static_cast<int>(expected[i].size()));
+    for (int depth = 0; depth < length; ++depth) {
+      VORNIdentifier component;
+      Assembly().GetComponentInstance(path, depth, component);
+      const std::vector<int> leading(expected[i].begin(), expected[i].begin() + depth + 1);
+      EXPECT_EQ(component, Component(leading)) << "depth " << depth;
+    }
+  }
+}
+
 TEST_F(FormatTest, ConfigurationsShareTheDefinitionsOfTheirFileUnlessTheyHaveTheirOwn) {
   directory_.Write("sub.vkel", File(R"("definitions": [{"id": "p", "part": {}}],
       "instances": [{"id": "i", "definition": "p"}],

@@ -1,5 +1,6 @@
 #include "translation/assembly/InputPSReferenceTable.h"
 
+#include <unordered_set>
 #include <utility>
 
 #include <VORNKel/InputPSInstanceImpl.h>
@@ -89,14 +90,43 @@ VORNKelInputPSReferenceImpl* VORNKelInputPSReferenceTable::FindByName(const VORN
 
 const VORNIdentifier* VORNKelInputPSReferenceTable::FindComponent(const VORNIdentifier& component) {
   if (!components_) {
-    std::unordered_set<VORNIdentifier> components;
+    Components components;
+    std::vector<VORNIdentifier>& in_order = components.in_order;
     ForEachInstance(owner_, [&](const VORNKelInputPSInstanceImpl& instance) {
-      components.insert(*instance.GetComponent());
+      in_order.push_back(*instance.GetComponent());
     });
+    // A component that is met again, as in a sub-assembly placed twice, is dropped from the list
+    // where it stands, so that each is listed once, where first met.
+    const auto at = [&](int position) -> const VORNIdentifier& { return in_order[position]; };
+    components.first.Reserve(static_cast<int>(in_order.size()));
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < in_order.size(); ++i) {
+      // The index of a large tree is far larger than the cache: the slot of a component some way
+      // ahead is fetched while this one is indexed.
+      if (i + vornkel::kPrefetchAhead < in_order.size()) {
+        components.first.Prefetch(in_order[i + vornkel::kPrefetchAhead]);
+      }
+      if (components.first.Find(in_order[i], at) == vornkel::kNoPosition) {
+        in_order[kept] = in_order[i];
+        components.first.Add(in_order[kept], static_cast<int>(kept));
+        ++kept;
+      }
+    }
+    in_order.resize(kept);
     components_ = std::move(components);
   }
-  const auto found = components_->find(component);
-  return found != components_->end() ? &*found : nullptr;
+  // Components are most often asked for in the order of the walk: the one after the last found is
+  // tried first.
+  Components& components = *components_;
+  const std::vector<VORNIdentifier>& in_order = components.in_order;
+  if (components.next < in_order.size() && in_order[components.next] == component) {
+    return &in_order[components.next++];
+  }
+  const int found = components.first.Find(
+      component, [&](int at) -> const VORNIdentifier& { return in_order[at]; });
+  if (found == vornkel::kNoPosition) return nullptr;
+  components.next = static_cast<std::size_t>(found) + 1;
+  return &in_order[found];
 }
 
 VORNKelInputPSReferenceImpl* VORNKelInputPSReferenceTable::Find(TextIndex& index, TextReader read,

@@ -2,10 +2,10 @@
 
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include <VORNBase/String.h>
+#include <VORNKel/HashIndex.h>
 #include <VORNKel/ReferenceUniqueID.h>
 #include <VORNVeltrax/Identifier.h>
 
@@ -40,6 +40,12 @@ class VORNKelInputPSReferenceTable {
     unsigned last_id = 0;  // References up to this one are in `first`.
   };
   using TextReader = bool (*)(const VORNKelInputPSReferenceImpl& reference, VORNString& text);
+  // The components of the instances in the order of a walk, each indexed where first met.
+  struct Components {
+    std::vector<VORNIdentifier> in_order;
+    vornkel::HashIndex<VORNIdentifier> first;
+    std::size_t next = 0;  // Where FindComponent looks first.
+  };
 
   VORNKelInputPSReferenceImpl* Find(TextIndex& index, TextReader read, const VORNString& text);
 
@@ -48,5 +54,5 @@ class VORNKelInputPSReferenceTable {
   std::vector<VORNKelInputPSReferenceImpl*> parts_;
   TextIndex by_pid_;
   TextIndex by_name_;
-  std::optional<std::unordered_set<VORNIdentifier>> components_;
+  std::optional<Components> components_;
 };

@@ -57,14 +57,15 @@ class VORNKEL_API VORNKelAsmPMIImporter : public VORNKelPMIImporter {
                                       VORNDynamicArray<VORNPersistentID>& pids) const;
   /// The qualified IDs of `entity`. The first entity that a set uses decides its reference.
   const VORNDynamicArray<VORNPersistentID>& UseEntity(const VORNIdentifier& entity,
-                                                      VORNKelPMIAnnotationSetData* set) const;
+                                                      VORNKelPMIAnnotationSetData* set);
 
   /// The position of the entity among the resolved ones, or vornkel::kNoPosition.
-  int FindEntity(const VORNIdentifier& entity) const;
+  int FindEntity(const VORNIdentifier& entity);
 
   VORNIdentifier root_definition_;
   std::optional<int> free_parts_index_;  // Among the root instances.
   // The resolved entities with their identifiers, in the order of the source.
   std::vector<std::pair<VORNIdentifier, PathEntity>> entities_;
   vornkel::HashIndex<VORNIdentifier> entity_index_;
+  int next_entity_ = 0;  // Where FindEntity looks first.
 };
