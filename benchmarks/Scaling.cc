@@ -136,10 +136,12 @@ double SpoolBatch(Host& host, const VORNString& path, int) {
   return Seconds([&] { Spool(host, product, 2).ImportAll(); });
 }
 
+// The tree is imported first, untimed, as for mirroring: its import is a row of its own, and would
+// weigh here more than the links.
 double ResolveLinks(Host& host, const VORNString& path, int count) {
+  VORNKelInputProductStructure product;
+  host.Import(path, product);
   return ThreadSeconds([&] {
-    VORNKelInputProductStructure product;
-    host.Import(path, product);
     const Held<VORNKelVizPSImportResultImpl> result =
         modeler::AssemblyVisualizationImporter().Import(product);
     const Held<VORNKelVizPSReferenceIterImpl> references =
@@ -232,11 +234,12 @@ double ReadPattern(Host& host, const VORNString& path, int count) {
   return seconds;
 }
 
+// The tree and its part are imported first, untimed, as for the links.
 double ImportAssemblyPMI(Host& host, const VORNString& path, int count) {
+  VORNKelInputProductStructure product;
+  host.Import(path, product);
+  host.ImportPart(product.GetUniqueReference(0));
   return ThreadSeconds([&] {
-    VORNKelInputProductStructure product;
-    host.Import(path, product);
-    host.ImportPart(product.GetUniqueReference(0));
     const auto data = VORNKelProductStructureDataImporter().Import(product);
     Check(data.GetPMIDataImpl()->GetAnnotationTotalCount() == count, "annotations are missing");
   });
