@@ -413,7 +413,6 @@ class TreeReader {
   void ReadPartEntities(const Assembly& assembly) {
     const std::vector<Json> list = assembly.model["partEntities"].Elements();
     source_.entities.Reserve(list.size());
-    tree_.part_entities.reserve(tree_.part_entities.size() + list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
       // Where an entity some way ahead will be listed is fetched while this one is read.
       if (i + vorn::kPrefetchAhead < list.size()) {

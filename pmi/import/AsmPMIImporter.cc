@@ -68,15 +68,14 @@ VORNResult VORNKelAsmPMIImporter::ResolveComponentEntities(
   const int expected = entity_index_.Size() + std::max(count, 0);
   entities_.reserve(expected);
   entity_index_.Reserve(expected);
+  const int ahead = static_cast<int>(vornkel::kPrefetchAhead);
   for (int i = 0; i < count; ++i) {
     // The index of many entities is far larger than the cache: the slot of an entity some way
     // ahead is fetched while this one is resolved.
-    if (VORNIdentifier ahead; i + static_cast<int>(vornkel::kPrefetchAhead) < count &&
-                              assembly
-                                  ->GetPartEntityWithComponentDefinitionPath(
-                                      i + static_cast<int>(vornkel::kPrefetchAhead), ahead)
-                                  .IsSuccess()) {
-      entity_index_.Prefetch(ahead);
+    VORNIdentifier later;
+    if (i + ahead < count &&
+        assembly->GetPartEntityWithComponentDefinitionPath(i + ahead, later).IsSuccess()) {
+      entity_index_.Prefetch(later);
     }
     result = ResolveEntity(structure, i);
   }

@@ -123,6 +123,18 @@ TEST_F(AssemblyPMI, OwnersAreQualifiedThroughTwoLevelsOfInstances) {
   EXPECT_THAT(log, Not(HasSubstr(kNoPMIWarning)));
 }
 
+TEST_F(AssemblyPMI, OwnersMayNameTheEntitiesInAnyOrderAndMoreThanOnce) {
+  auto& cart = Import(Write("cart.vkel", Cart(R"(, "pmi": {"sets": [{"views": [{"annotations": [
+    {"kind": "note", "text": "Check",
+     "owners": ["rear-hub", "front-rim", "rear-hub", "any-hub", "front-rim"]}]}]}]})")));
+  ASSERT_TRUE(ImportPart(cart.GetUniqueReference(0)));
+  const VORNKelPSDataImportResult result = importer_.Import(cart);
+
+  EXPECT_THAT(Describe(Only(ViewOf(result, 0).GetNoteIterator()).GetLinkIterator()),
+              ElementsAre("Rear/Right/hub", "Front/Left/rim", "Rear/Right/hub", "Left/hub",
+                          "Front/Left/rim"));
+}
+
 TEST_F(AssemblyPMI, OwnersInAPartThatIsNotImportedNameOnlyTheirInstances) {
   auto& cart = Import(Write("cart.vkel", kCartWithPMI));
   const VORNKelPSDataImportResult before = importer_.Import(cart);
