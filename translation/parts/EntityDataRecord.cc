@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include <VORNKel/EntityDataImpl.h>
@@ -25,33 +28,28 @@ void Fields(Wire& wire, StreamTopologicalEntityInspectorData& inspector) {
        inspector.line_thickness, inspector.persistent_names);
 }
 
-using StreamInspectors = std::vector<StreamTopologicalEntityInspectorData>;
+/// The least that an inspector's record takes: its ID's type, description, flag and entity type,
+/// the four flags of its values and the count of its names.
+constexpr std::size_t kLeastRecordBytes = 4 + 4 + 1 + 4 + 4 * 1 + 4;
 
-struct StreamEntityData {
-  StreamInspectors translated;
-  StreamInspectors untranslated;
-};
-
-template <class Wire>
-void Fields(Wire& wire, StreamEntityData& data) {
-  wire(data.translated, data.untranslated);
-}
-
-StreamInspectors ToRecords(VORNKelTopologicalEntityInspectorDataIter inspectors) {
+/// Writes the count of the inspectors and a record of each. The records are made one at a time in
+/// the same place: a list of them all would take a large part's memory once more.
+void WriteList(VORNIPCOutStream& out, VORNKelTopologicalEntityInspectorDataIter inspectors) {
   using vornkel::ValueIfSet;
-  StreamInspectors records;
+  out << inspectors.GetCount();
+  StreamTopologicalEntityInspectorData record;
   for (const InspectorData& inspector : inspectors) {
-    auto& record = records.emplace_back();
     record.id = inspector.GetPersistentID();
     record.name = ValueIfSet(inspector, &InspectorData::GetName);
     record.hidden = ValueIfSet(inspector, &InspectorData::GetIsHidden);
     record.line_type = ValueIfSet(inspector, &InspectorData::GetLineType);
     record.line_thickness = ValueIfSet(inspector, &InspectorData::GetLineThickness);
+    record.persistent_names.clear();
     for (const VORNKelString& name : inspector.GetPersistentNameIterator()) {
       record.persistent_names.push_back(name.GetManagedString());
     }
+    vornkel::WriteRecord(out, record);
   }
-  return records;
 }
 
 /// `data` is null for an ID that arrived twice, whose first record stands.
@@ -65,33 +63,47 @@ void Restore(const StreamTopologicalEntityInspectorData& record, InspectorData* 
   for (const VORNString& name : record.persistent_names) inspector.AddPersistentName(name);
 }
 
+/// Reads the count of a list and its records, and restores each into the inspector that `create`
+/// makes for its ID. A record is read some records ahead of the one restored, and the slot of its
+/// ID fetched: a large part's list is far larger than the cache, and each ID's slot lies anywhere
+/// in it. The records read ahead are kept in a ring, where a list of them all would take a large
+/// part's memory once more.
+template <class Create>
+void RestoreList(VORNIPCInStream& in, VORNKelTopologicalEntityInspectorHashList& list,
+                 const Create& create) {
+  constexpr std::size_t kAhead = vornkel::kPrefetchAhead;
+  const auto count = static_cast<std::size_t>(in.ReadCount());
+  // Room for no more than the bytes left can hold: the count is not trusted.
+  list.Reserve(list.Size() +
+               static_cast<int>(std::min(count, in.GetBytesLeft() / kLeastRecordBytes)));
+  std::array<StreamTopologicalEntityInspectorData, 2 * kAhead> ring;
+  const auto read = [&in, &ring](std::size_t i) -> const VORNPersistentID& {
+    StreamTopologicalEntityInspectorData& record = ring[i % ring.size()];
+    vornkel::WireReader{in}(record);
+    return record.id;
+  };
+  for (std::size_t i = 0; i < std::min(count, kAhead); ++i) read(i);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (const std::size_t ahead = i + kAhead; ahead < count) list.Prefetch(read(ahead));
+    const StreamTopologicalEntityInspectorData& record = ring[i % ring.size()];
+    Restore(record, create(record.id));
+  }
+}
+
 }  // namespace
 
 VORNIPCOutStream& operator<<(VORNIPCOutStream& out, const VORNKelEntityDataImpl& data) {
-  return vornkel::WriteRecord(
-      out, StreamEntityData{ToRecords(data.GetTopologicalEntityInspectorIterator()),
-                            ToRecords(data.GetUntranslatedEntityInspectorIterator())});
+  WriteList(out, data.GetTopologicalEntityInspectorIterator());
+  WriteList(out, data.GetUntranslatedEntityInspectorIterator());
+  return out;
 }
 
 VORNIPCInStream& operator>>(VORNIPCInStream& in, VORNKelEntityDataImpl& data) {
-  const auto records = vornkel::ReadRecord<StreamEntityData>(in);
-  data.translated_.Reserve(data.translated_.Size() + static_cast<int>(records.translated.size()));
-  data.untranslated_.Reserve(data.untranslated_.Size() +
-                             static_cast<int>(records.untranslated.size()));
-  // A large part's lists are far larger than the cache, and each ID's slot lies anywhere in them:
-  // fetching that of a record some way ahead lets the memory work while this one is restored.
-  const auto restore_all = [&data](const StreamInspectors& list, auto create,
-                                   const VORNKelTopologicalEntityInspectorHashList& into) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      if (const std::size_t ahead = i + vornkel::kPrefetchAhead; ahead < list.size()) {
-        into.Prefetch(list[ahead].id);
-      }
-      Restore(list[i], (data.*create)(list[i].id));
-    }
-  };
-  restore_all(records.translated, &VORNKelEntityDataImpl::CreateTopologicalEntityInspector,
-              data.translated_);
-  restore_all(records.untranslated, &VORNKelEntityDataImpl::CreateUntranslatedEntityInspector,
-              data.untranslated_);
+  RestoreList(in, data.translated_, [&data](const VORNPersistentID& id) {
+    return data.CreateTopologicalEntityInspector(id);
+  });
+  RestoreList(in, data.untranslated_, [&data](const VORNPersistentID& id) {
+    return data.CreateUntranslatedEntityInspector(id);
+  });
   return in;
 }
