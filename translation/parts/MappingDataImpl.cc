@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <utility>
 
 #include <VORNKel/MappingDataImpl.h>
@@ -11,6 +13,9 @@ namespace {
 
 /// A pair as it travels: the target first.
 using StreamIdMapping = VORNPair<VORNPersistentID, VORNPersistentID>;
+
+/// The least that a pair takes: two IDs, each of a type, a description, a flag and an entity type.
+constexpr std::size_t kLeastPairBytes = 2 * (4 + 4 + 1 + 4);
 
 using Link = VORNDefaultRepLinker::Link;
 
@@ -42,6 +47,19 @@ std::vector<IdentifiedLink> Identify(const std::vector<Link>& links, bool sort) 
 VORNKelMappingTargetIter::VORNKelMappingTargetIter(const VORNKelMappingDataImpl& mapping)
     : VORNKelEntityPIDIter(mapping.new_to_old_.targets_, mapping.GetImportedBrepContainer()),
       mapping_(&mapping) {}
+
+void* VORNKelMappingTargetIter::GetItemAt(int index) {
+  // A walk over the targets mostly asks for the source of each, and for the targets of that
+  // source. A large part's indexes are far larger than the cache, and each ID's slot lies anywhere
+  // in them: fetching the slots of a target some way ahead lets the memory work meanwhile.
+  if (mapping_ && index >= 0) {
+    const VORNKelMappingDataImpl::IdMap& map = mapping_->new_to_old_;
+    if (const std::size_t ahead = index + vornkel::kPrefetchAhead; ahead < map.size()) {
+      mapping_->Prefetch(map.sources_[ahead], map.targets_[ahead]);
+    }
+  }
+  return VORNKelEntityPIDIter::GetItemAt(index);
+}
 
 void VORNKelMappingDataImpl::InitializeMappingData(int expected_pairs) {
   if (recording_) return;
@@ -77,12 +95,10 @@ void VORNKelMappingDataImpl::InitializeMappingDataFromRepLinker(VORNDefaultRepLi
 template <class SourceAt, class TargetAt>
 void VORNKelMappingDataImpl::AddIdMappings(std::size_t count, const SourceAt& source_at,
                                            const TargetAt& target_at) {
-  // Both indexes are far larger than the cache for a large part, and a pair's slots lie anywhere
-  // in them: fetching those of a pair some way ahead lets the memory work while this one is added.
+  // Fetching the slots of a pair some way ahead lets the memory work while this one is added.
   for (std::size_t i = 0; i < count; ++i) {
     if (const std::size_t ahead = i + vornkel::kPrefetchAhead; ahead < count) {
-      new_to_old_.by_target_.Prefetch(target_at(ahead));
-      by_source_.Prefetch(source_at(ahead));
+      Prefetch(source_at(ahead), target_at(ahead));
     }
     AddIdMapping(source_at(i), target_at(i));
   }
@@ -146,19 +162,39 @@ VORNKelMappingTargetIter VORNKelMappingDataImpl::GetMappingTargetIterator() cons
 }
 
 VORNIPCOutStream& operator<<(VORNIPCOutStream& out, const VORNKelMappingDataImpl& mapping) {
-  std::vector<StreamIdMapping> pairs;
-  if (const VORNKelMappingDataImpl::IdMap* map = mapping.GetNewToOldHashMap()) {
-    pairs.reserve(map->size());
-    for (const auto& [target, source] : *map) pairs.emplace_back(target, source);
+  // The pairs go out as they are walked: a list of them all would take a large part's memory once
+  // more, and touch every ID's count of holders twice.
+  const VORNKelMappingDataImpl::IdMap* map = mapping.GetNewToOldHashMap();
+  out << static_cast<int>(map ? map->size() : 0);
+  if (map) {
+    for (const auto& [target, source] : *map) vornkel::WriteRecord(out, target, source);
   }
-  return vornkel::WriteRecord(out, pairs);
+  return out;
 }
 
 VORNIPCInStream& operator>>(VORNIPCInStream& in, VORNKelMappingDataImpl& mapping) {
-  const auto pairs = vornkel::ReadRecord<std::vector<StreamIdMapping>>(in);
-  mapping.InitializeMappingData(static_cast<int>(pairs.size()));
-  mapping.AddIdMappings(
-      pairs.size(), [&pairs](std::size_t i) -> const VORNPersistentID& { return pairs[i].second; },
-      [&pairs](std::size_t i) -> const VORNPersistentID& { return pairs[i].first; });
+  // Each pair is read some pairs ahead of the one recorded, and its slots fetched meanwhile; the
+  // pairs read ahead are kept in a ring, where a list of them all would take a large part's memory
+  // once more.
+  constexpr std::size_t kAhead = vornkel::kPrefetchAhead;
+  const auto count = static_cast<std::size_t>(in.ReadCount());
+  // Room for no more than the bytes left can hold: the count is not trusted.
+  mapping.InitializeMappingData(
+      static_cast<int>(std::min(count, in.GetBytesLeft() / kLeastPairBytes)));
+  std::array<StreamIdMapping, 2 * kAhead> ring;
+  const auto read = [&in, &ring](std::size_t i) -> const StreamIdMapping& {
+    StreamIdMapping& pair = ring[i % ring.size()];
+    vornkel::WireReader{in}(pair);
+    return pair;
+  };
+  for (std::size_t i = 0; i < std::min(count, kAhead); ++i) read(i);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (const std::size_t ahead = i + kAhead; ahead < count) {
+      const auto& [target, source] = read(ahead);
+      mapping.Prefetch(source, target);
+    }
+    const auto& [target, source] = ring[i % ring.size()];
+    mapping.AddIdMapping(source, target);
+  }
   return in;
 }

@@ -26,9 +26,10 @@ class VORNKEL_API VORNKelEntityPIDIter : public VORNKelDataIterA {
   vornkel::IterCursor<VORNKelEntityPIDIter> begin() { return vornkel::IterCursor(*this); }
   std::default_sentinel_t end() const { return {}; }
 
- private:
+ protected:
   void* GetItemAt(int index) override;
 
+ private:
   VORNPersistentID current_id_;
   VORNKelBRepContainer* container_ = nullptr;
 };

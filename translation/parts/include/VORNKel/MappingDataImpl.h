@@ -29,6 +29,8 @@ class VORNKEL_API VORNKelMappingTargetIter : public VORNKelEntityPIDIter {
   friend class VORNKelMappingDataImpl;
   explicit VORNKelMappingTargetIter(const VORNKelMappingDataImpl& mapping);
 
+  void* GetItemAt(int index) override;
+
   const VORNKelMappingDataImpl* mapping_ = nullptr;
 };
 
@@ -120,6 +122,13 @@ class VORNKEL_API VORNKelMappingDataImpl : public vornkel::PartStore {
   /// of the pair at `i`.
   template <class SourceAt, class TargetAt>
   void AddIdMappings(std::size_t count, const SourceAt& source_at, const TargetAt& target_at);
+  /// Starts fetching what recording the pair will look at first; a loop over many pairs asks it a
+  /// few pairs ahead. Both indexes are far larger than the cache for a large part, and a pair's
+  /// slots lie anywhere in them.
+  void Prefetch(const VORNPersistentID& source, const VORNPersistentID& target) const {
+    new_to_old_.by_target_.Prefetch(target);
+    by_source_.Prefetch(source);
+  }
 
   bool recording_ = false;
   IdMap new_to_old_;
