@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include <VORNBase/Exception.h>
 #include <VORNKel/Entity.h>
 #include <VORNKel/EntityDataImpl.h>
 #include <VORNKel/MappingDataImpl.h>
@@ -89,6 +90,75 @@ TEST(Mapping, FindsEveryPairAsItGrowsAmongCollidingSources) {
       ASSERT_TRUE(mapping.FindOriginalId(target, found));
       EXPECT_EQ(found, sources[source]);
     }
+  }
+}
+
+/// A record of `count` pairs, more than the reader reads ahead; every third source has the target
+/// before as well, so that sources have chains of targets.
+Bytes ManyPairs(unsigned count) {
+  VORNIPCOutStream out;
+  out << static_cast<int>(count);
+  for (unsigned i = 0; i < count; ++i) {
+    out << TargetID(i) << SourceID("s" + VORNStringFromULong(i - i % 3));
+  }
+  return {out.GetBytes().begin(), out.GetBytes().end()};
+}
+
+TEST(Mapping, ADamagedRecordThrowsAndLeavesTheMappingAsItWas) {
+  const Bytes record = ManyPairs(40);
+  VORNKelMappingDataImpl sent;
+  ReadInto(record, sent);
+  EXPECT_EQ(BytesOf(sent), record);
+  EXPECT_EQ(TargetsOf(sent, SourceID("s39")), (IDs{TargetID(39)}));
+  EXPECT_EQ(TargetsOf(sent, SourceID("s30")), (IDs{TargetID(30), TargetID(31), TargetID(32)}));
+
+  for (std::size_t size = 0; size < record.size(); ++size) {
+    VORNIPCInStream cut({record.data(), size});
+    VORNKelMappingDataImpl fresh;
+    EXPECT_THROW(cut >> fresh, VORNException) << size;
+    // Still not recording.
+    fresh.AddIdMapping(SourceID("s0"), TargetID(0));
+    EXPECT_FALSE(fresh.HasData()) << size;
+
+    VORNIPCInStream cut_again({record.data(), size});
+    VORNKelMappingDataImpl earlier;
+    earlier.InitializeMappingData(1);
+    earlier.AddIdMapping(SourceID("s3"), TargetID(100));
+    EXPECT_THROW(cut_again >> earlier, VORNException) << size;
+    EXPECT_EQ(BytesOf(earlier), BytesOf(1, TargetID(100), SourceID("s3"))) << size;
+    // The chain of a source goes on from where it was.
+    earlier.AddIdMapping(SourceID("s3"), TargetID(101));
+    EXPECT_EQ(TargetsOf(earlier, SourceID("s3")), (IDs{TargetID(100), TargetID(101)})) << size;
+  }
+}
+
+TEST(EntityData, ADamagedRecordThrowsAndLeavesTheStoreAsItWas) {
+  VORNIPCOutStream out;
+  constexpr int kTranslated = 40;
+  out << kTranslated;
+  for (unsigned i = 0; i < kTranslated; ++i) {
+    out << TargetID(i) << true << ("Face " + VORNStringFromULong(i)) << false << false << false << 1
+        << ("Pad." + VORNStringFromULong(i));
+  }
+  out << 1 << SourceID("axis") << false << false << false << false << 0;
+  const Bytes record(out.GetBytes().begin(), out.GetBytes().end());
+  VORNKelEntityDataImpl sent;
+  ReadInto(record, sent);
+  EXPECT_EQ(BytesOf(sent), record);
+  ASSERT_NE(sent.GetTopologicalEntityInspector(TargetID(39)), nullptr);
+  EXPECT_EQ(
+      sent.GetTopologicalEntityInspector(TargetID(39))->GetPersistentNameAt(0)->GetManagedString(),
+      "Pad.39");
+
+  const Bytes one = BytesOf(1, TargetID(7), false, false, false, false, 0, 0);
+  for (std::size_t size = 0; size < record.size(); ++size) {
+    VORNKelEntityDataImpl data;
+    ReadInto(one, data);
+    VORNIPCInStream cut({record.data(), size});
+    EXPECT_THROW(cut >> data, VORNException) << size;
+    EXPECT_EQ(BytesOf(data), one) << size;
+    EXPECT_EQ(data.GetTopologicalEntityInspector(TargetID(0)), nullptr) << size;
+    EXPECT_NE(data.GetTopologicalEntityInspector(TargetID(7)), nullptr) << size;
   }
 }
 

@@ -170,6 +170,11 @@ InspectorData* VORNKelEntityDataImpl::CreateUntranslatedEntityInspector(
   return CreateIn(untranslated_, this, source_id);
 }
 
+void VORNKelEntityDataImpl::KeepFirstInspectors(int translated, int untranslated) noexcept {
+  translated_.KeepFirst(translated);
+  untranslated_.KeepFirst(untranslated);
+}
+
 VORNResult VORNKelEntityDataImpl::InitializeBodyEntityData(const VORNIdentifier& body,
                                                            const Params& params) {
   VORNIdentifiers entities = {body};

@@ -99,11 +99,19 @@ VORNIPCOutStream& operator<<(VORNIPCOutStream& out, const VORNKelEntityDataImpl&
 }
 
 VORNIPCInStream& operator>>(VORNIPCInStream& in, VORNKelEntityDataImpl& data) {
-  RestoreList(in, data.translated_, [&data](const VORNPersistentID& id) {
-    return data.CreateTopologicalEntityInspector(id);
-  });
-  RestoreList(in, data.untranslated_, [&data](const VORNPersistentID& id) {
-    return data.CreateUntranslatedEntityInspector(id);
-  });
+  // Inspectors are made as their records arrive; a record that turns out damaged, or memory that
+  // runs out, takes back those made so far.
+  const int translated = data.translated_.Size(), untranslated = data.untranslated_.Size();
+  try {
+    RestoreList(in, data.translated_, [&data](const VORNPersistentID& id) {
+      return data.CreateTopologicalEntityInspector(id);
+    });
+    RestoreList(in, data.untranslated_, [&data](const VORNPersistentID& id) {
+      return data.CreateUntranslatedEntityInspector(id);
+    });
+  } catch (...) {
+    data.KeepFirstInspectors(translated, untranslated);
+    throw;
+  }
   return in;
 }

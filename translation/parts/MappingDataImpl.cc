@@ -136,6 +136,32 @@ void VORNKelMappingDataImpl::AddIdMapping(const VORNPersistentID& source,
   }
 }
 
+void VORNKelMappingDataImpl::KeepFirstPairs(std::size_t count) noexcept {
+  if (count >= new_to_old_.size()) return;
+  new_to_old_.targets_.resize(count);
+  new_to_old_.sources_.resize(count);
+  next_of_source_.resize(count);
+  last_of_source_.resize(count);
+  // Both indexes keep their room, so recording the rest again allocates nothing; the chains of
+  // the sources are made again in the same order.
+  new_to_old_.by_target_.Clear();
+  by_source_.Clear();
+  const auto SourceAt = [this](int position) -> const VORNPersistentID& {
+    return new_to_old_.sources_[position];
+  };
+  for (int position = 0; position < static_cast<int>(count); ++position) {
+    new_to_old_.by_target_.Add(new_to_old_.targets_[position], position);
+    next_of_source_[position] = vornkel::kNoPosition;
+    last_of_source_[position] = position;
+    const VORNPersistentID& source = new_to_old_.sources_[position];
+    if (const int first = by_source_.Find(source, SourceAt); first == vornkel::kNoPosition) {
+      by_source_.Add(source, position);
+    } else {
+      next_of_source_[std::exchange(last_of_source_[first], position)] = position;
+    }
+  }
+}
+
 bool VORNKelMappingDataImpl::FindOriginalId(const VORNPersistentID& target,
                                             VORNPersistentID& source) const {
   const VORNPersistentID* found = new_to_old_.Find(target);
@@ -178,23 +204,33 @@ VORNIPCInStream& operator>>(VORNIPCInStream& in, VORNKelMappingDataImpl& mapping
   // once more.
   constexpr std::size_t kAhead = vornkel::kPrefetchAhead;
   const auto count = static_cast<std::size_t>(in.ReadCount());
-  // Room for no more than the bytes left can hold: the count is not trusted.
-  mapping.InitializeMappingData(
-      static_cast<int>(std::min(count, in.GetBytesLeft() / kLeastPairBytes)));
-  std::array<StreamIdMapping, 2 * kAhead> ring;
-  const auto read = [&in, &ring](std::size_t i) -> const StreamIdMapping& {
-    StreamIdMapping& pair = ring[i % ring.size()];
-    vornkel::WireReader{in}(pair);
-    return pair;
-  };
-  for (std::size_t i = 0; i < std::min(count, kAhead); ++i) read(i);
-  for (std::size_t i = 0; i < count; ++i) {
-    if (const std::size_t ahead = i + kAhead; ahead < count) {
-      const auto& [target, source] = read(ahead);
-      mapping.Prefetch(source, target);
+  // A pair that turns out damaged, or memory that runs out, takes back the pairs recorded so far
+  // and the recording itself, if the mapping was not recording before.
+  const bool recording = mapping.recording_;
+  const std::size_t recorded = mapping.new_to_old_.size();
+  try {
+    // Room for no more than the bytes left can hold: the count is not trusted.
+    mapping.InitializeMappingData(
+        static_cast<int>(std::min(count, in.GetBytesLeft() / kLeastPairBytes)));
+    std::array<StreamIdMapping, 2 * kAhead> ring;
+    const auto read = [&in, &ring](std::size_t i) -> const StreamIdMapping& {
+      StreamIdMapping& pair = ring[i % ring.size()];
+      vornkel::WireReader{in}(pair);
+      return pair;
+    };
+    for (std::size_t i = 0; i < std::min(count, kAhead); ++i) read(i);
+    for (std::size_t i = 0; i < count; ++i) {
+      if (const std::size_t ahead = i + kAhead; ahead < count) {
+        const auto& [target, source] = read(ahead);
+        mapping.Prefetch(source, target);
+      }
+      const auto& [target, source] = ring[i % ring.size()];
+      mapping.AddIdMapping(source, target);
     }
-    const auto& [target, source] = ring[i % ring.size()];
-    mapping.AddIdMapping(source, target);
+  } catch (...) {
+    mapping.KeepFirstPairs(recorded);
+    mapping.recording_ = recording;
+    throw;
   }
   return in;
 }

@@ -102,6 +102,16 @@ void VORNKelTopologicalEntityInspectorHashList::Reserve(int count) {
   by_id_.Reserve(count);
 }
 
+void VORNKelTopologicalEntityInspectorHashList::KeepFirst(int count) noexcept {
+  if (count >= Size()) return;
+  inspectors_.erase(inspectors_.begin() + count, inspectors_.end());
+  // The index keeps its room, so indexing the rest again allocates nothing.
+  by_id_.Clear();
+  for (int position = 0; position < count; ++position) {
+    by_id_.Add(inspectors_[position]->GetPersistentID(), position);
+  }
+}
+
 void VORNKelTopologicalEntityInspectorHashList::Clear() {
   by_id_.Clear();
   inspectors_.clear();

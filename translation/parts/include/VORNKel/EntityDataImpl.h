@@ -63,6 +63,8 @@ class VORNKEL_API VORNKelEntityDataImpl : public vornkel::PartStore, public vorn
       const VORNPersistentID& target_id);
   VORNKelTopologicalEntityInspectorData* CreateUntranslatedEntityInspector(
       const VORNPersistentID& source_id);
+  /// Drops the inspectors after the first of each list, and allocates nothing.
+  void KeepFirstInspectors(int translated, int untranslated) noexcept;
 
   VORNResult InitializeBodyEntityData(const VORNIdentifier& body, const Params& params);
   void ProcessTopologicalEntityInfo(const VORNIdentifier& source, const Params& params);

@@ -122,6 +122,8 @@ class VORNKEL_API VORNKelMappingDataImpl : public vornkel::PartStore {
   /// of the pair at `i`.
   template <class SourceAt, class TargetAt>
   void AddIdMappings(std::size_t count, const SourceAt& source_at, const TargetAt& target_at);
+  /// Drops the pairs after the first `count`, and allocates nothing.
+  void KeepFirstPairs(std::size_t count) noexcept;
   /// Starts fetching what recording the pair will look at first; a loop over many pairs asks it a
   /// few pairs ahead. Both indexes are far larger than the cache for a large part, and a pair's
   /// slots lie anywhere in them.

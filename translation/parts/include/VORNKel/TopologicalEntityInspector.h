@@ -98,6 +98,11 @@ class VORNKEL_API VORNKelTopologicalEntityInspectorHashList {
   void Clear();
 
  private:
+  friend class VORNKelEntityDataImpl;
+
+  /// Drops the inspectors after the first `count`, and allocates nothing.
+  void KeepFirst(int count) noexcept;
+
   Inspectors inspectors_;
   vornkel::HashIndex<VORNPersistentID> by_id_;  // Positions in `inspectors_`.
 };
