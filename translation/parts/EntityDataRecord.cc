@@ -72,10 +72,9 @@ template <class Create>
 void RestoreList(VORNIPCInStream& in, VORNKelTopologicalEntityInspectorHashList& list,
                  const Create& create) {
   constexpr std::size_t kAhead = vornkel::kPrefetchAhead;
-  const auto count = static_cast<std::size_t>(in.ReadCount());
-  // Room for no more than the bytes left can hold: the count is not trusted.
-  list.Reserve(list.Size() +
-               static_cast<int>(std::min(count, in.GetBytesLeft() / kLeastRecordBytes)));
+  // A count that the bytes left cannot hold throws here, before room is made for it.
+  const auto count = static_cast<std::size_t>(in.ReadCount(kLeastRecordBytes));
+  list.Reserve(list.Size() + static_cast<int>(count));
   std::array<StreamTopologicalEntityInspectorData, 2 * kAhead> ring;
   const auto read = [&in, &ring](std::size_t i) -> const VORNPersistentID& {
     StreamTopologicalEntityInspectorData& record = ring[i % ring.size()];

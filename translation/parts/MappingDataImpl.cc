@@ -203,15 +203,14 @@ VORNIPCInStream& operator>>(VORNIPCInStream& in, VORNKelMappingDataImpl& mapping
   // pairs read ahead are kept in a ring, where a list of them all would take a large part's memory
   // once more.
   constexpr std::size_t kAhead = vornkel::kPrefetchAhead;
-  const auto count = static_cast<std::size_t>(in.ReadCount());
+  // A count that the bytes left cannot hold throws here, before room is made for it.
+  const auto count = static_cast<std::size_t>(in.ReadCount(kLeastPairBytes));
   // A pair that turns out damaged, or memory that runs out, takes back the pairs recorded so far
   // and the recording itself, if the mapping was not recording before.
   const bool recording = mapping.recording_;
   const std::size_t recorded = mapping.new_to_old_.size();
   try {
-    // Room for no more than the bytes left can hold: the count is not trusted.
-    mapping.InitializeMappingData(
-        static_cast<int>(std::min(count, in.GetBytesLeft() / kLeastPairBytes)));
+    mapping.InitializeMappingData(static_cast<int>(count));
     std::array<StreamIdMapping, 2 * kAhead> ring;
     const auto read = [&in, &ring](std::size_t i) -> const StreamIdMapping& {
       StreamIdMapping& pair = ring[i % ring.size()];
