@@ -50,8 +50,15 @@ void Connection::ReadArrived() {
     }
     read_ += *arrived;
     bytes_received_ += *arrived;
-    if (*arrived < room.size()) return;
+    // A child that sends as fast as it is read must not hold the parent here, nor fill its
+    // memory: once a message is whole, it is looked at before more is read.
+    if (*arrived < room.size() || HasWholeMessage()) return;
   }
+}
+
+bool Connection::HasWholeMessage() const {
+  const std::optional<std::uint64_t> size = SizeOfFirstMessage();
+  return size && *size <= read_ - taken_;
 }
 
 std::optional<Message> Connection::Receive() {

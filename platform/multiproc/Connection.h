@@ -30,7 +30,8 @@ class Connection {
   void Flush();
 
   /// Takes in what has arrived, in as few reads as it can: a read that brings less than it had
-  /// room for found the channel empty, and the next wait for the child tells when it is not.
+  /// room for found the channel empty, and the next wait for the child tells when it is not. It
+  /// reads no further once the first message is whole.
   void ReadArrived();
   /// The next message that has arrived whole, of those read.
   std::optional<Message> Receive();
@@ -44,6 +45,7 @@ class Connection {
  private:
   /// How many bytes the message at the front takes, header and payload, once its header is in.
   std::optional<std::uint64_t> SizeOfFirstMessage() const;
+  bool HasWholeMessage() const;
   /// Room for the next read at the end of the bytes read and not yet taken.
   std::span<std::byte> MakeRoom();
 

@@ -39,6 +39,7 @@ enum class Act : int {
   ShortReply,
   LongReply,
   GarbledReply,
+  Flood,  ///< Sends its parent headers of messages for ever, as fast as the channel takes them.
   CrashOnDestroy,
 };
 

@@ -1,10 +1,18 @@
 // The library "VORNFakeJobs": the child's half of `FakeJob`.
 
+#ifdef __linux__
+#include <sys/socket.h>
+#endif
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <VORNBase/Environment.h>
 #include <VORNBase/FilePath.h>
@@ -12,6 +20,7 @@
 #include <VORNBase/Q9System.h>
 #include <VORNMultiProc/ProcessPool.h>
 
+#include "platform/multiproc/Protocol.h"
 #include "tests/platform/FakeJob.h"
 
 namespace vornkel::test {
@@ -42,6 +51,20 @@ void StopThisProcess() {
   for (;;) std::this_thread::sleep_for(1h);
 #endif
 }
+
+#ifdef __linux__
+/// Writes to the channel that the child host was given, whose number is the last of its arguments.
+[[noreturn]] void Flood() {
+  std::ifstream file("/proc/self/cmdline");
+  std::string argument;
+  for (std::string next; std::getline(file, next, '\0');) argument = next;
+  const int channel = std::stoi(argument);
+  const std::vector<vorn::MessageHeader> started(4096, {vorn::MessageKind::Started, 0});
+  const std::span<const std::byte> bytes = std::as_bytes(std::span(started));
+  while (send(channel, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0) continue;
+  std::_Exit(EXIT_FAILURE);
+}
+#endif
 
 [[noreturn]] void OrphanABeat(const VORNString& path) {
   FakeJob beat(Act::Beat, path);
@@ -74,6 +97,9 @@ class ChildJob final : public FakeJob {
     if (act == Act::AwaitFile) AwaitFile(text);
     if (act == Act::OrphanABeat) OrphanABeat(text);
     if (act == Act::Stop) StopThisProcess();
+#ifdef __linux__
+    if (act == Act::Flood) Flood();
+#endif
     if (act == Act::Sleep)
       std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(text.str())));
     while (act == Act::Beat) {

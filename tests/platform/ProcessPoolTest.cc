@@ -177,6 +177,18 @@ TEST_F(ProcessPool, DropsAReplyThatIsCutOff) {
   EXPECT_TRUE(next.HasRun());
 }
 
+TEST_F(ProcessPool, GivesUpAChildThatNeverStopsSending) {
+#ifndef __linux__
+  GTEST_SKIP() << "The fake job finds its channel through /proc.";
+#endif
+  Start(2);
+  const FakeJob& flood = Submit(FakeJob(Act::Flood, "flood"));
+  SubmitEchoes(4);
+  CollectAll();
+  EXPECT_FALSE(flood.HasRun());
+  for (const FakeJob& job : jobs_) EXPECT_EQ(job.HasRun(), &job != &flood) << job.text;
+}
+
 TEST_F(ProcessPool, HandsJobsBackWhenItHasNoChildren) {
   EXPECT_FALSE(pool_->Start(Kernel::QMX, 0));
   EXPECT_FALSE(pool_->Start(Kernel{0}, 2));  // No modeler goes by that number.
