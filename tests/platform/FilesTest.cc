@@ -1,4 +1,5 @@
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
 #endif
 
@@ -76,6 +77,16 @@ TEST(FilePath, ReadsNoPipeAndNeverWaitsForOne) {
   ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
   EXPECT_EQ(VORNFilePath(pipe).OpenRegularFile(), nullptr);
   EXPECT_EQ(VORNFilePath(pipe).ReadFile(), std::nullopt);
+}
+
+TEST(FilePath, OpensARegularFileAsOpenFileDoes) {
+  // Reads of it wait for the file as those of `OpenFile` do, whatever opening a pipe took.
+  const ScratchDirectory scratch;
+  const VORNFilePath file(scratch.Write("file", "text"));
+  const vorn::UniqueFile regular(file.OpenRegularFile());
+  const vorn::UniqueFile plain(file.OpenFile("r"));
+  ASSERT_TRUE(regular && plain);
+  EXPECT_EQ(fcntl(fileno(regular.get()), F_GETFL), fcntl(fileno(plain.get()), F_GETFL));
 }
 #endif
 

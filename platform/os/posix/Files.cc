@@ -32,13 +32,16 @@ std::FILE* OpenFile(const std::string& path, const std::string& mode) {
 }
 
 std::FILE* OpenRegularFile(const std::string& path) {
-  // What is opened is what is asked about. Opening does not wait for the writer of a pipe, and
-  // reading a regular file ignores the flag.
+  // What is opened is what is asked about. Opening does not wait for the writer of a pipe; the
+  // regular file is then read as `OpenFile` reads it, since a system may honour the flag there.
   const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (descriptor < 0) return nullptr;
   struct stat status {};
   std::FILE* file = nullptr;
-  if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) file = fdopen(descriptor, "r");
+  if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+      fcntl(descriptor, F_SETFL, 0) == 0) {  // O_NONBLOCK is the only status flag asked for
+    file = fdopen(descriptor, "r");
+  }
   if (!file) close(descriptor);
   return file;
 }
