@@ -23,6 +23,10 @@
 namespace vorn {
 namespace {
 
+// A larger payload goes after its header by a write of its own, since a copy would cost more than
+// the write saves.
+constexpr std::size_t kLargestCopiedPayload = 64 << 10;
+
 void Require(bool condition, const VORNString& complaint) {
   if (!condition) throw VORNException(complaint);
 }
@@ -97,12 +101,21 @@ class ChildHost {
     Send(MessageKind::Reply, output.GetBytes());
   }
 
-  void Send(MessageKind kind, std::span<const std::byte> payload = {}) const {
+  void Send(MessageKind kind, std::span<const std::byte> payload = {}) {
     const MessageHeader header{kind, payload.size()};
-    Require(channel_.Write(header.Bytes()) && channel_.Write(payload), "the pool is gone");
+    if (payload.size() > kLargestCopiedPayload) {
+      Require(channel_.Write(header.Bytes()) && channel_.Write(payload), "the pool is gone");
+      return;
+    }
+    // A message in one write arrives in one piece, which costs the parent less to take in than a
+    // header and a payload apart.
+    message_.assign(header.Bytes().begin(), header.Bytes().end());
+    message_.insert(message_.end(), payload.begin(), payload.end());
+    Require(channel_.Write(message_), "the pool is gone");
   }
 
   os::ParentChannel channel_;
+  std::vector<std::byte> message_;  // The last one sent in one piece.
   VORNLibrary modeler_;
   std::map<VORNString, JobLibrary> libraries_;  // After the modeler, so they shut down before it.
 };
