@@ -132,6 +132,21 @@ TEST(Mapping, ADamagedRecordThrowsAndLeavesTheMappingAsItWas) {
   }
 }
 
+TEST(Mapping, AnEmptyIDFarIntoARecordComesBackEmpty) {
+  // An empty ID travels as a header alone, which leaves what it is read into as it was.
+  VORNIPCOutStream out;
+  out << 41;
+  for (unsigned i = 0; i < 40; ++i) out << TargetID(i) << SourceID("s" + VORNStringFromULong(i));
+  out << VORNPersistentID() << VORNPersistentID();
+  const Bytes record(out.GetBytes().begin(), out.GetBytes().end());
+  VORNKelMappingDataImpl mapping;
+  ReadInto(record, mapping);
+  EXPECT_EQ(BytesOf(mapping), record);
+  VORNPersistentID source = SourceID("none");
+  EXPECT_TRUE(mapping.FindOriginalId(VORNPersistentID(), source));
+  EXPECT_EQ(source, VORNPersistentID());
+}
+
 TEST(EntityData, ADamagedRecordThrowsAndLeavesTheStoreAsItWas) {
   VORNIPCOutStream out;
   constexpr int kTranslated = 40;
@@ -160,6 +175,21 @@ TEST(EntityData, ADamagedRecordThrowsAndLeavesTheStoreAsItWas) {
     EXPECT_EQ(data.GetTopologicalEntityInspector(TargetID(0)), nullptr) << size;
     EXPECT_NE(data.GetTopologicalEntityInspector(TargetID(7)), nullptr) << size;
   }
+}
+
+TEST(EntityData, AnEmptyIDFarIntoARecordComesBackEmpty) {
+  VORNIPCOutStream out;
+  out << 41;
+  for (unsigned i = 0; i < 40; ++i) out << TargetID(i) << false << false << false << false << 0;
+  out << VORNPersistentID() << true << "Loose" << false << false << false << 0 << 0;
+  const Bytes record(out.GetBytes().begin(), out.GetBytes().end());
+  VORNKelEntityDataImpl data;
+  ReadInto(record, data);
+  EXPECT_EQ(BytesOf(data), record);
+  const auto* loose = data.GetTopologicalEntityInspector(VORNPersistentID());
+  ASSERT_NE(loose, nullptr);
+  VORNString name;
+  EXPECT_TRUE(loose->GetName(name) && name == "Loose");
 }
 
 TEST(EntityData, RecordKeepsEachFieldInItsPlace) {

@@ -78,6 +78,9 @@ void RestoreList(VORNIPCInStream& in, VORNKelTopologicalEntityInspectorHashList&
   std::array<StreamTopologicalEntityInspectorData, 2 * kAhead> ring;
   const auto read = [&in, &ring](std::size_t i) -> const VORNPersistentID& {
     StreamTopologicalEntityInspectorData& record = ring[i % ring.size()];
+    // An ID without a payload leaves what it is read into as it was: each starts empty, as in a
+    // new record.
+    record.id = VORNPersistentID();
     vornkel::WireReader{in}(record);
     return record.id;
   };

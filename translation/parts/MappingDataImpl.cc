@@ -213,7 +213,9 @@ VORNIPCInStream& operator>>(VORNIPCInStream& in, VORNKelMappingDataImpl& mapping
     mapping.InitializeMappingData(static_cast<int>(count));
     std::array<StreamIdMapping, 2 * kAhead> ring;
     const auto read = [&in, &ring](std::size_t i) -> const StreamIdMapping& {
-      StreamIdMapping& pair = ring[i % ring.size()];
+      // An ID without a payload leaves what it is read into as it was: each starts empty, as in
+      // a new pair.
+      StreamIdMapping& pair = ring[i % ring.size()] = StreamIdMapping();
       vornkel::WireReader{in}(pair);
       return pair;
     };
