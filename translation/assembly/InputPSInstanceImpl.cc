@@ -80,17 +80,25 @@ void WarnUnlessRigid(const vornkel::SourceTransform& transform) {
 // The memory of the last instance dropped in a thread, which the next one made there takes. The
 // address sanitizer is told that it is off-limits meanwhile. The thread storage keeps the usual
 // model: a host may load the library late, as a plug-in, when the room that the process keeps for
-// storage at a fixed place is taken.
-thread_local void* spare_instance = nullptr;
-// Set when the thread ends: what is dropped after that is freed at once.
-thread_local bool is_thread_ending = false;
+// storage at a fixed place is taken. In that model each look at a variable of the thread's is a
+// call, so the memory and its flags are one variable, looked up once in each use.
+struct Spare {
+  void* memory = nullptr;
+  // Set when the thread ends: what is dropped after that is freed at once.
+  bool is_thread_ending = false;
+  // Whether the release below is there for this thread.
+  bool is_release_armed = false;
+};
+
+thread_local Spare spare;
 
 /// Frees the spare memory when the thread ends.
 class SpareRelease {
  public:
   ~SpareRelease() {
-    is_thread_ending = true;
-    if (void* memory = std::exchange(spare_instance, nullptr)) {
+    Spare& kept = spare;
+    kept.is_thread_ending = true;
+    if (void* memory = std::exchange(kept.memory, nullptr)) {
       ASAN_UNPOISON_MEMORY_REGION(memory, sizeof(VORNKelInputPSInstanceImpl));
       ::operator delete(memory);
     }
@@ -105,21 +113,27 @@ thread_local SpareRelease spare_release;
 
 void* VORNKelInputPSInstanceImpl::operator new(std::size_t size) {
   // Memory of any other size, for a class derived from this one, is taken as usual.
-  if (size == sizeof(VORNKelInputPSInstanceImpl) && spare_instance) {
-    void* memory = std::exchange(spare_instance, nullptr);
-    ASAN_UNPOISON_MEMORY_REGION(memory, size);
-    return memory;
+  if (size == sizeof(VORNKelInputPSInstanceImpl)) {
+    if (void* memory = std::exchange(spare.memory, nullptr)) {
+      ASAN_UNPOISON_MEMORY_REGION(memory, size);
+      return memory;
+    }
   }
   return ::operator new(size);
 }
 
 void VORNKelInputPSInstanceImpl::operator delete(void* memory, std::size_t size) noexcept {
-  if (memory && size == sizeof(VORNKelInputPSInstanceImpl) && !spare_instance &&
-      !is_thread_ending) {
-    spare_release.Arm();
-    ASAN_POISON_MEMORY_REGION(memory, size);
-    spare_instance = memory;
-    return;
+  if (memory && size == sizeof(VORNKelInputPSInstanceImpl)) {
+    Spare& kept = spare;
+    if (!kept.memory && !kept.is_thread_ending) {
+      if (!kept.is_release_armed) {
+        spare_release.Arm();
+        kept.is_release_armed = true;
+      }
+      ASAN_POISON_MEMORY_REGION(memory, size);
+      kept.memory = memory;
+      return;
+    }
   }
   ::operator delete(memory);
 }
