@@ -1,7 +1,6 @@
 #include "translation/assembly/SourceQueries.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -11,35 +10,16 @@
 #include <VORNKel/InputPSOccurrenceData.h>
 #include <VORNKel/PSMiscDataImpl.h>
 #include <VORNVeltrax/AttributeExporter.h>
-#include <VORNVeltrax/Document.h>
 
 #include "miscdata/model/Properties.h"
 
 namespace vornkel {
 namespace {
 
-constexpr int kTranslationOffset = 9;
-
 // `value` is not negative, but nothing keeps a source from going above 1.
 unsigned short ToChannel(double value) {
   constexpr double kLargest = std::numeric_limits<unsigned short>::max();
   return static_cast<unsigned short>(std::min(value * 255.0, kLargest));
-}
-
-// A walk asks for one pair of units over and over.
-double ScalingFactor(VORNUnit from, VORNUnit to) {
-  struct Factor {
-    VORNUnit from;
-    VORNUnit to;
-    double value;
-  };
-  // Most sources are in the modeler's unit, and need not reach the thread's own storage.
-  if (from == to) return 1.0;
-  thread_local std::optional<Factor> last;
-  if (!last || last->from != from || last->to != to) {
-    last = Factor{from, to, VORNUnitValue::GetScalingFactor(from, to)};
-  }
-  return last->value;
 }
 
 bool GiveText(bool found, VORNString& text, VORNString& out) {
@@ -106,31 +86,24 @@ SourceColor ReadColor(VORNAssemblyExporter& exporter, const VORNIdentifier& enti
   return color;
 }
 
-SourceTransform ReadTransform(VORNAssemblyExporter& exporter, const VORNIdentifier& entity) {
-  SourceTransform transform;
-  transform.values.fill(std::numeric_limits<double>::max());
-  transform.found =
-      exporter.GetTransform(entity, transform.values.data(), transform.scale).IsSuccess();
-  return transform;
+// A walk asks for one pair of units over and over.
+double ScalingFactor(VORNUnit from, VORNUnit to) {
+  struct Factor {
+    VORNUnit from;
+    VORNUnit to;
+    double value;
+  };
+  thread_local std::optional<Factor> last;
+  if (!last || last->from != from || last->to != to) {
+    last = Factor{from, to, VORNUnitValue::GetScalingFactor(from, to)};
+  }
+  return last->value;
 }
 
 void SetIdentity(double rotation[3][3], double translation[3]) {
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) rotation[row][column] = row == column ? 1 : 0;
     translation[row] = 0;
-  }
-}
-
-void CopyPlacement(const SourceTransform& transform, const VORNAssemblyExporter& exporter,
-                   VORNUnit unit, double rotation[3][3], double translation[3]) {
-  VORNUnit source_unit = VORNUnit::Unknown;
-  if (const VORNDocument* document = exporter.GetDocument()) document->GetUnit(source_unit);
-  const double factor = ScalingFactor(source_unit, unit);
-
-  // Copies of a known size, which the compiler writes out in place of calls.
-  std::memcpy(rotation, transform.values.data(), sizeof(double[3][3]));
-  for (int row = 0; row < 3; ++row) {
-    translation[row] = transform.values[kTranslationOffset + row] * factor;
   }
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <array>
+#include <cstring>
+#include <limits>
 #include <optional>
 
+#include <VORNAssemblyRep/AssemblyExporter.h>
 #include <VORNBase/Q9System.h>
 #include <VORNBase/Result.h>
 #include <VORNBase/String.h>
 #include <VORNBase/Unit.h>
+#include <VORNVeltrax/Document.h>
 #include <VORNVeltrax/Identifier.h>
 
-class VORNAssemblyExporter;
 class VORNAttributeExporter;
 class VORNKelInputPSOccurrenceDataImpl;
 
@@ -49,11 +52,42 @@ bool ReadHidden(VORNAssemblyExporter& exporter, const VORNIdentifier& entity, bo
 
 SourceColor ReadColor(VORNAssemblyExporter& exporter, const VORNIdentifier& entity);
 
-SourceTransform ReadTransform(VORNAssemblyExporter& exporter, const VORNIdentifier& entity);
-void SetIdentity(double rotation[3][3], double translation[3]);
+/// The factor from one unit to another; a thread keeps the last pair that it asked for.
+double ScalingFactor(VORNUnit from, VORNUnit to);
+
+// A walk reads a placement for every instance: the next two are inlined into their callers.
+
+/// What the source does not write of the values stays at the largest double.
+inline SourceTransform ReadTransform(VORNAssemblyExporter& exporter, const VORNIdentifier& entity) {
+  static constexpr std::array<double, 12> kUnwritten = [] {
+    std::array<double, 12> values{};
+    values.fill(std::numeric_limits<double>::max());
+    return values;
+  }();
+  SourceTransform transform;
+  transform.values = kUnwritten;
+  transform.found =
+      exporter.GetTransform(entity, transform.values.data(), transform.scale).IsSuccess();
+  return transform;
+}
+
 /// Copies a transform of the exporter's out, with its translation in `unit`.
-void CopyPlacement(const SourceTransform& transform, const VORNAssemblyExporter& exporter,
-                   VORNUnit unit, double rotation[3][3], double translation[3]);
+inline void CopyPlacement(const SourceTransform& transform, const VORNAssemblyExporter& exporter,
+                          VORNUnit unit, double rotation[3][3], double translation[3]) {
+  constexpr int kTranslationOffset = 9;
+  VORNUnit source_unit = VORNUnit::Unknown;
+  if (const VORNDocument* document = exporter.GetDocument()) document->GetUnit(source_unit);
+  // Most sources are in the modeler's unit.
+  const double factor = source_unit == unit ? 1.0 : ScalingFactor(source_unit, unit);
+
+  // Copies of a known size, which the compiler writes out in place of calls.
+  std::memcpy(rotation, transform.values.data(), sizeof(double[3][3]));
+  for (int row = 0; row < 3; ++row) {
+    translation[row] = transform.values[kTranslationOffset + row] * factor;
+  }
+}
+
+void SetIdentity(double rotation[3][3], double translation[3]);
 
 /// The unit in which the active modeler works; millimetres while there is none.
 VORNUnit NativeModelerUnit();
