@@ -16,7 +16,10 @@ function(vornkel_add_library name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   if(NOT WIN32)
     set(script ${PROJECT_SOURCE_DIR}/cmake/Exports.map)
-    target_link_options(${name} PRIVATE LINKER:--version-script=${script})
+    # A library calls its own functions directly, not through the table that would let another
+    # library stand in for them: a walk of a tree makes several such calls for every instance.
+    target_link_options(${name} PRIVATE LINKER:--version-script=${script}
+                        LINKER:-Bsymbolic-functions)
     set_property(TARGET ${name} PROPERTY LINK_DEPENDS ${script})
   endif()
   add_dependencies(libraries ${name})
