@@ -81,7 +81,8 @@ void WarnUnlessRigid(const vornkel::SourceTransform& transform) {
 // address sanitizer is told that it is off-limits meanwhile. The thread storage keeps the usual
 // model: a host may load the library late, as a plug-in, when the room that the process keeps for
 // storage at a fixed place is taken. In that model each look at a variable of the thread's is a
-// call, so the memory and its flags are one variable, looked up once in each use.
+// call (a short one where the build gives it descriptors), so the memory and its flags are one
+// variable, looked up once in each use.
 struct Spare {
   void* memory = nullptr;
   // Set when the thread ends: what is dropped after that is freed at once.
