@@ -145,11 +145,10 @@ VORNKelInputPSInstanceImpl::VORNKelInputPSInstanceImpl(VORNAssemblyExporter* exp
     : source_(exporter, structure), component_(component) {}
 
 VORNKelInputPSInstanceImpl::VORNKelInputPSInstanceImpl(VORNAssemblyExporter* exporter,
-                                                       const VORNIdentifier& component,
                                                        VORNKelInputPSReferenceImpl& placed,
                                                        const vornkel::SourceLink& placed_link)
     : source_(exporter),
-      component_(component),
+      component_(std::in_place),
       reference_(&placed),
       placed_(&placed),
       placed_link_(&placed_link) {}

@@ -162,8 +162,6 @@ VORNKelInputPSInstance VORNKelInputPSReferenceImpl::GetInstance(int index) const
   }();
   if (!is_placed) Report(VORNResult::NotInitialized);
 
-  VORNIdentifier component;
-  if (ends.exporter && definition_) ends.exporter->GetComponent(*definition_, index, component);
   if (is_placed && is_readable) {
     if (!placed) placed = GetPlaced(index);
     // A walk takes what the next instance places soon, and that is seldom in the cache yet.
@@ -173,12 +171,19 @@ VORNKelInputPSInstance VORNKelInputPSReferenceImpl::GetInstance(int index) const
       __builtin_prefetch(ahead + 64);
     }
   }
+  if (!placed) {
+    VORNIdentifier component;
+    if (ends.exporter && definition_) ends.exporter->GetComponent(*definition_, index, component);
+    return VORNKelInputPSInstanceImpl::MakePSInstance(
+        VORNMakeHolder<VORNKelInputPSInstanceImpl>(ends.exporter, component, ends.structure));
+  }
+  // The source writes the component into the instance: a copy of what it has just written would
+  // have to wait for the writes to land.
   using Instance = VORNUseCountedHolder<VORNKelInputPSInstanceImpl>;
-  return VORNKelInputPSInstanceImpl::MakePSInstance(
-      placed
-          ? Instance::Adopt(
-                new VORNKelInputPSInstanceImpl(ends.exporter, component, *placed, placed->source_))
-          : VORNMakeHolder<VORNKelInputPSInstanceImpl>(ends.exporter, component, ends.structure));
+  Instance instance =
+      Instance::Adopt(new VORNKelInputPSInstanceImpl(ends.exporter, *placed, placed->source_));
+  if (definition_) ends.exporter->GetComponent(*definition_, index, *instance->component_);
+  return VORNKelInputPSInstanceImpl::MakePSInstance(std::move(instance));
 }
 
 VORNKelInputPSReferenceImpl* VORNKelInputPSReferenceImpl::GetPlaced(int index) const {

@@ -72,9 +72,9 @@ class VORNKEL_API VORNKelInputPSInstanceImpl : public VORNUseCounted {
   friend class VORNKelInputPSReferenceImpl;  // Knows the reference of the instances that it makes.
 
   /// Holds `placed`, a reference of a structure that is there, from the start, and looks at the
-  /// structure through its link: that saves a link of its own, which costs a shared count.
-  VORNKelInputPSInstanceImpl(VORNAssemblyExporter* exporter, const VORNIdentifier& component,
-                             VORNKelInputPSReferenceImpl& placed,
+  /// structure through its link: that saves a link of its own, which costs a shared count. The
+  /// component is empty, for the maker to have the source write it in place.
+  VORNKelInputPSInstanceImpl(VORNAssemblyExporter* exporter, VORNKelInputPSReferenceImpl& placed,
                              const vornkel::SourceLink& placed_link);
 
   /// Reports what is missing, and answers the exporter when the source can be read all the same.
