@@ -141,16 +141,19 @@ Pair Round(const Side& top, const Side& bottom, bool bottom_first) {
   return {top_seconds / top.runs(), bottom_seconds / bottom.runs()};
 }
 
-/// The median of the ratios of the three pairs that the machine disturbed least, or of the third of
+/// The median of the ratios of the five pairs that the machine disturbed least, or of the third of
 /// the pairs where that is fewer. A pair is as disturbed as the more disturbed of its sides, and a
 /// side as much as it took longer than the least that it took in any round: measured by the sum of
 /// its sides, the pair of a long side and a short one would be judged by the long side alone, and a
 /// pause of the short side would pass for an undisturbed pair with a better ratio. One pair alone
 /// moves with whatever disturbed it a little; the median of a few moves less, and passes over a
-/// pair that a pause made look better. A third of many rounds would take in pairs that the machine
-/// did disturb, and the more rounds, the more of them: three do not.
+/// pair that a pause made look better. Among three, two pairs that met a side's rarely short times
+/// (a peer's walk, say, which runs once a round in a fresh process and spreads by a fifth) make the
+/// median, and the figure moves with whether a run had two such rounds; among five, it takes three.
+/// A third of many rounds would take in pairs that the machine did disturb, and the more
+/// rounds, the more of them: five do not.
 double MedianOfLeastDisturbed(std::vector<Pair> pairs) {
-  constexpr std::size_t kMostPairsTaken = 3;
+  constexpr std::size_t kMostPairsTaken = 5;
   double least_numerator = std::numeric_limits<double>::infinity();
   double least_denominator = std::numeric_limits<double>::infinity();
   for (const Pair& pair : pairs) {

@@ -22,9 +22,12 @@ constexpr int kSmallParts = 2'000;
 constexpr int kSlowParts = 256;
 constexpr double kLeastSecondsForAPart = 0.020;
 // A figure needs enough rounds that a few of them met a quiet machine: a round on the small parts
-// takes less than a second, one on the slow parts about two.
+// takes about half a second, one on the slow parts about one and a half. The children wait for
+// cores on a busy machine, and how long moves with its load over tens of seconds: a ratio's rounds
+// go on for half a minute or more, so that some of them meet a quieter stretch.
 constexpr int kRoundsOnSmallParts = 21;
-constexpr int kRoundsOnSlowParts = 15;
+constexpr Rounds kRatioRoundsOnSmallParts{.least = 21, .most = 81, .seconds = 30};
+constexpr Rounds kRoundsOnSlowParts{.least = 15, .most = 41, .seconds = 40};
 
 double CpuSecondsOfThisProcess() {
   rusage usage{};
@@ -99,7 +102,7 @@ double SpeedUpOnSmallParts() {
   Host host;
   const VORNString assembly = host.WritePartFiles(kSmallParts, ManyFaces(1));
   return PairedRatio(
-      kRoundsOnSmallParts, [&] { return SecondsInProcess(host, assembly); },
+      kRatioRoundsOnSmallParts, [&] { return SecondsInProcess(host, assembly); },
       [&] { return SecondsThroughChildren(host, assembly, 4); });
 }
 
