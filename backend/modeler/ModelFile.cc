@@ -106,6 +106,25 @@ Enum ReadOneOf(In& in, const Enum (&values)[N], const char* what) {
   return *found;
 }
 
+/// Whether each index is at least 0 and below `count`: as unsigned, a negative index is as far out
+/// as a large one. The indices go in blocks of a fixed length, whose checks the compiler makes
+/// several at a time and without a branch for each.
+bool AreAllBelow(const std::vector<int>& indices, unsigned count) {
+  constexpr std::ptrdiff_t kBlock = 32;
+  const int* index = indices.data();
+  const int* const end = index + indices.size();
+  unsigned outside = 0;
+  for (; end - index >= kBlock; index += kBlock) {
+    unsigned in_block = 0;
+    for (std::ptrdiff_t i = 0; i < kBlock; ++i) {
+      in_block |= static_cast<unsigned>(index[i]) >= count;
+    }
+    outside |= in_block;
+  }
+  for (; index != end; ++index) outside |= static_cast<unsigned>(*index) >= count;
+  return outside == 0;
+}
+
 /// Reads the file, and collects the tags, whose uniqueness is checked once all are known.
 template <class In>
 class Reader {
@@ -135,11 +154,9 @@ class Reader {
     if (facets.points.size() % 3 != 0 || facets.triangles.size() % 3 != 0) {
       VORNIPCInStream::Refuse("A face has a part of a point or of a triangle.");
     }
-    const auto point_count = static_cast<long long>(facets.points.size() / 3);
-    for (const int index : facets.triangles) {
-      if (index < 0 || index >= point_count) {
-        VORNIPCInStream::Refuse("A triangle names a point that its face does not have.");
-      }
+    // The count of points came as an int, so it fits.
+    if (!AreAllBelow(facets.triangles, static_cast<unsigned>(facets.points.size() / 3))) {
+      VORNIPCInStream::Refuse("A triangle names a point that its face does not have.");
     }
   }
 
