@@ -144,5 +144,20 @@ TEST(ModelFileTest, RefusesWhatNoModelHolds) {
   }
 }
 
+TEST(ModelFileTest, RefusesALargeFileCutShortOrLengthened) {
+  // Its points fill the reader's buffer many times over.
+  File large;
+  large.points.resize(3 * 100'000);
+  large.triangles = {0, 1, 99'999};
+  const Bytes whole = large.Write();
+  ASSERT_TRUE(EitherReads(whole));
+  for (const std::size_t length : {std::size_t{1} << 16, whole.size() / 2, whole.size() - 1}) {
+    EXPECT_FALSE(EitherReads({whole.begin(), whole.begin() + length})) << "cut at " << length;
+  }
+  Bytes longer = whole;
+  longer.push_back(std::byte{0});
+  EXPECT_FALSE(EitherReads(longer)) << "bytes after the end";
+}
+
 }  // namespace
 }  // namespace vornkel::modeler
