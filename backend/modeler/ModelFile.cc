@@ -1,8 +1,11 @@
 #include "backend/modeler/ModelFile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <VORNBase/Exception.h>
@@ -36,12 +39,9 @@ class FileInStream {
  public:
   /// Opens the file; see `IsOpen`.
   explicit FileInStream(const VORNFilePath& path)
-      : buffer_(std::make_unique_for_overwrite<char[]>(kFileBufferBytes)),
-        file_(path.OpenRegularFile()) {
-    if (file_) std::setvbuf(file_.get(), buffer_.get(), _IOFBF, kFileBufferBytes);
-  }
+      : buffer_(std::make_unique_for_overwrite<std::byte[]>(kFileBufferBytes)), file_(path) {}
 
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return file_.IsOpen(); }
 
   FileInStream& operator>>(int& value) { return Take(&value, sizeof value); }
   FileInStream& operator>>(unsigned& value) { return Take(&value, sizeof value); }
@@ -67,18 +67,58 @@ class FileInStream {
     TakeInPieces(count, values);
   }
 
-  /// Whether all of the file has been read.
-  bool IsAtEnd() { return std::fgetc(file_.get()) == EOF && !std::ferror(file_.get()); }
+  /// Whether all of the file has been read. Once the bytes read are as many as the file had when it
+  /// was opened, the system need not be asked.
+  bool IsAtEnd() {
+    return next_ == end_ && (bytes_read_ == file_.GetSizeWhenOpened() || !Refill());
+  }
 
  private:
   // Memory is given to a list only for the bytes that have arrived, whatever its count says.
   static constexpr std::size_t kPieceBytes = 1 << 20;
 
   FileInStream& Take(void* data, std::size_t size) {
-    if (size > 0 && std::fread(data, size, 1, file_.get()) != 1) {
-      VORNIPCInStream::Refuse("The record ends early.");
+    if (size > static_cast<std::size_t>(end_ - next_)) {
+      return TakeAcrossRefills(static_cast<std::byte*>(data), size);
+    }
+    std::memcpy(data, next_, size);
+    next_ += size;
+    return *this;
+  }
+
+  /// The rest of what the buffer holds, then what follows it: a part that would fill the buffer is
+  /// read straight to its place.
+  FileInStream& TakeAcrossRefills(std::byte* to, std::size_t size) {
+    while (size > 0) {
+      std::size_t moved = 0;
+      if (next_ != end_) {
+        moved = std::min(size, static_cast<std::size_t>(end_ - next_));
+        std::memcpy(to, next_, moved);
+        next_ += moved;
+      } else if (size >= kFileBufferBytes) {
+        moved = Read(to, size);
+      } else if (Refill()) {
+        continue;
+      }
+      if (moved == 0) VORNIPCInStream::Refuse("The record ends early.");
+      to += moved;
+      size -= moved;
     }
     return *this;
+  }
+
+  /// Whether more bytes came into the buffer.
+  bool Refill() {
+    next_ = buffer_.get();
+    end_ = next_ + Read(next_, kFileBufferBytes);
+    return next_ != end_;
+  }
+
+  std::size_t Read(void* data, std::size_t size) {
+    const std::optional<std::size_t> read = file_.Read(data, size);
+    if (!read) VORNIPCInStream::Refuse("The file cannot be read.");
+    bytes_read_ += *read;
+    return *read;
   }
 
   template <class List>
@@ -92,8 +132,11 @@ class FileInStream {
     }
   }
 
-  std::unique_ptr<char[]> buffer_;  // Before the file, which uses it until it is closed.
-  vorn::UniqueFile file_;
+  std::unique_ptr<std::byte[]> buffer_;
+  std::byte* next_ = nullptr;  // The bytes of the buffer not yet taken, up to `end_`.
+  std::byte* end_ = nullptr;
+  vorn::InputFile file_;
+  std::uintmax_t bytes_read_ = 0;
 };
 
 template <class In, class Enum, std::size_t N>
@@ -104,6 +147,25 @@ Enum ReadOneOf(In& in, const Enum (&values)[N], const char* what) {
   if (found == std::end(values))
     VORNIPCInStream::Refuse(VORNString("The file names no such ") + what);
   return *found;
+}
+
+/// Whether each index is at least 0 and below `count`: as unsigned, a negative index is as far out
+/// as a large one. The indices go in blocks of a fixed length, whose checks the compiler makes
+/// several at a time and without a branch for each.
+bool AreAllBelow(const std::vector<int>& indices, unsigned count) {
+  constexpr std::ptrdiff_t kBlock = 32;
+  const int* index = indices.data();
+  const int* const end = index + indices.size();
+  unsigned outside = 0;
+  for (; end - index >= kBlock; index += kBlock) {
+    unsigned in_block = 0;
+    for (std::ptrdiff_t i = 0; i < kBlock; ++i) {
+      in_block |= static_cast<unsigned>(index[i]) >= count;
+    }
+    outside |= in_block;
+  }
+  for (; index != end; ++index) outside |= static_cast<unsigned>(*index) >= count;
+  return outside == 0;
 }
 
 /// Reads the file, and collects the tags, whose uniqueness is checked once all are known.
@@ -135,11 +197,9 @@ class Reader {
     if (facets.points.size() % 3 != 0 || facets.triangles.size() % 3 != 0) {
       VORNIPCInStream::Refuse("A face has a part of a point or of a triangle.");
     }
-    const auto point_count = static_cast<long long>(facets.points.size() / 3);
-    for (const int index : facets.triangles) {
-      if (index < 0 || index >= point_count) {
-        VORNIPCInStream::Refuse("A triangle names a point that its face does not have.");
-      }
+    // The count of points came as an int, so it fits.
+    if (!AreAllBelow(facets.triangles, static_cast<unsigned>(facets.points.size() / 3))) {
+      VORNIPCInStream::Refuse("A triangle names a point that its face does not have.");
     }
   }
 

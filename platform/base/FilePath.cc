@@ -112,3 +112,19 @@ VORNResult VORNFilePath::RemoveFile() const {
   const bool removed = IsUsable(path_) && vorn::os::RemoveFileEntry(path_.str());
   return removed ? VORNResult::Success : VORNResult::Failure;
 }
+
+vorn::InputFile::InputFile(const VORNFilePath& path) {
+  const auto file =
+      IsUsable(path.GetPath()) ? vorn::os::OpenReadableFile(path.GetPath().str()) : std::nullopt;
+  if (!file) return;
+  handle_ = file->handle;
+  size_ = file->size;
+}
+
+vorn::InputFile::~InputFile() {
+  if (handle_) vorn::os::CloseReadableFile(*handle_);
+}
+
+std::optional<std::size_t> vorn::InputFile::Read(void* data, std::size_t size) {
+  return handle_ ? vorn::os::ReadSome(*handle_, data, size) : std::nullopt;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -26,6 +27,19 @@ std::FILE* OpenFile(const std::string& path, const std::string& mode);
 /// Opens a regular file for reading, as `OpenFile(path, "r")`; null for anything else, which is
 /// never waited for: a pipe or a device may never end.
 std::FILE* OpenRegularFile(const std::string& path);
+
+/// A regular file open for the system's own reads.
+struct ReadableFile {
+  std::intptr_t handle;
+  std::uintmax_t size;  ///< When it was opened.
+};
+/// Opens the file as `OpenRegularFile` does, but without stdio; nothing where that gives null.
+std::optional<ReadableFile> OpenReadableFile(const std::string& path);
+/// Reads up to `size` bytes into `data`: how many arrived, 0 at the end of the file, nothing when
+/// the system fails.
+std::optional<std::size_t> ReadSome(std::intptr_t file, void* data, std::size_t size);
+void CloseReadableFile(std::intptr_t file);
+
 /// The size of the open file, whatever its path names by now; nothing when the system does not
 /// tell.
 std::optional<std::uintmax_t> SizeOfOpenFile(std::FILE* file);

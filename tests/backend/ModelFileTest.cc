@@ -84,8 +84,20 @@ bool EitherReads(const Bytes& bytes) {
   return from_file || from_memory;
 }
 
+/// A file whose face has 40 triangles, more than the reader checks at one stroke, with `index` in
+/// place `at` of their indices.
+File WithManyTriangles(std::size_t at, int index) {
+  File file;
+  file.triangles.clear();
+  for (int i = 0; i < 40; ++i) file.triangles.insert(file.triangles.end(), {0, 1, 2});
+  file.triangles.at(at) = index;
+  file.triangle_count = static_cast<int>(file.triangles.size());
+  return file;
+}
+
 TEST(ModelFileTest, RefusesWhatNoModelHolds) {
   ASSERT_TRUE(EitherReads(File().Write()));
+  ASSERT_TRUE(EitherReads(WithManyTriangles(0, 2).Write()));
 
   struct Case {
     const char* fault;
@@ -105,6 +117,8 @@ TEST(ModelFileTest, RefusesWhatNoModelHolds) {
       {"a negative index", with([](File& f) {
          f.triangles = {0, -5, 1};
        })},
+      {"a point beyond the face's, among many", WithManyTriangles(40, 3)},
+      {"a negative index, the last of many", WithManyTriangles(119, -1)},
       {"a face of one point", with([](File& f) {
          f.points = {0, 0, 0};
        })},
@@ -128,6 +142,21 @@ TEST(ModelFileTest, RefusesWhatNoModelHolds) {
   for (std::size_t length = 0; length < whole.size(); ++length) {
     EXPECT_FALSE(EitherReads({whole.begin(), whole.begin() + length})) << "cut at " << length;
   }
+}
+
+TEST(ModelFileTest, RefusesALargeFileCutShortOrLengthened) {
+  // Its points fill the reader's buffer many times over.
+  File large;
+  large.points.resize(3 * 100'000);
+  large.triangles = {0, 1, 99'999};
+  const Bytes whole = large.Write();
+  ASSERT_TRUE(EitherReads(whole));
+  for (const std::size_t length : {std::size_t{1} << 16, whole.size() / 2, whole.size() - 1}) {
+    EXPECT_FALSE(EitherReads({whole.begin(), whole.begin() + length})) << "cut at " << length;
+  }
+  Bytes longer = whole;
+  longer.push_back(std::byte{0});
+  EXPECT_FALSE(EitherReads(longer)) << "bytes after the end";
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ TEST(FilePath, TellsFilesFromDirectories) {
   EXPECT_FALSE(VORNFilePath(file.GetPath() + std::string("\0.log", 5)).DoesFileExist());
   EXPECT_EQ(directory.OpenFile("r"), nullptr);
   EXPECT_EQ(directory.OpenRegularFile(), nullptr);
+  EXPECT_FALSE(vorn::InputFile(directory).IsOpen());
   EXPECT_EQ(directory.ReadFile(), std::nullopt);
 
   EXPECT_TRUE(file.RemoveFile().IsSuccess());
@@ -76,6 +77,7 @@ TEST(FilePath, ReadsNoPipeAndNeverWaitsForOne) {
   const std::string pipe = scratch.PathOf("pipe").str();
   ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
   EXPECT_EQ(VORNFilePath(pipe).OpenRegularFile(), nullptr);
+  EXPECT_FALSE(vorn::InputFile(VORNFilePath(pipe)).IsOpen());
   EXPECT_EQ(VORNFilePath(pipe).ReadFile(), std::nullopt);
 }
 
@@ -89,6 +91,24 @@ TEST(FilePath, OpensARegularFileAsOpenFileDoes) {
   EXPECT_EQ(fcntl(fileno(regular.get()), F_GETFL), fcntl(fileno(plain.get()), F_GETFL));
 }
 #endif
+
+TEST(InputFile, ReadsTheFileThatItOpened) {
+  const ScratchDirectory scratch;
+  const VORNFilePath path(scratch.Write("file", "0123456789"));
+  vorn::InputFile file(path);
+  ASSERT_TRUE(file.IsOpen());
+  EXPECT_EQ(file.GetSizeWhenOpened(), 10u);
+  char bytes[16] = {};
+  EXPECT_EQ(file.Read(bytes, 4), 4u);
+  EXPECT_EQ(file.Read(bytes + 4, sizeof bytes - 4), 6u);
+  EXPECT_EQ(std::string(bytes, 10), "0123456789");
+  EXPECT_EQ(file.Read(bytes, sizeof bytes), 0u);
+
+  vorn::InputFile absent(VORNFilePath(scratch.PathOf("absent")));
+  EXPECT_FALSE(absent.IsOpen());
+  EXPECT_EQ(absent.Read(bytes, sizeof bytes), std::nullopt);
+  EXPECT_FALSE(vorn::InputFile(VORNFilePath(path.GetPath() + std::string("\0x", 2))).IsOpen());
+}
 
 TEST(TemporaryFile, LivesAsLongAsItsLastOwner) {
   const ScopedTemporaryDirectory temporary;

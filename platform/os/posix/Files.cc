@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <memory>
 
 namespace vorn::os {
@@ -31,18 +32,36 @@ std::FILE* OpenFile(const std::string& path, const std::string& mode) {
   return std::fopen(path.c_str(), (mode + "e").c_str());
 }
 
-std::FILE* OpenRegularFile(const std::string& path) {
+std::optional<ReadableFile> OpenReadableFile(const std::string& path) {
   // What is opened is what is asked about. Opening does not wait for the writer of a pipe; the
   // regular file is then read as `OpenFile` reads it, since a system may honour the flag there.
   const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (descriptor < 0) return nullptr;
+  if (descriptor < 0) return std::nullopt;
   struct stat status {};
-  std::FILE* file = nullptr;
   if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
       fcntl(descriptor, F_SETFL, 0) == 0) {  // O_NONBLOCK is the only status flag asked for
-    file = fdopen(descriptor, "r");
+    return ReadableFile{descriptor, static_cast<std::uintmax_t>(status.st_size)};
   }
-  if (!file) close(descriptor);
+  close(descriptor);
+  return std::nullopt;
+}
+
+std::optional<std::size_t> ReadSome(std::intptr_t file, void* data, std::size_t size) {
+  ssize_t read_bytes = 0;
+  do {
+    read_bytes = read(static_cast<int>(file), data, size);
+  } while (read_bytes < 0 && errno == EINTR);
+  if (read_bytes < 0) return std::nullopt;
+  return static_cast<std::size_t>(read_bytes);
+}
+
+void CloseReadableFile(std::intptr_t file) { close(static_cast<int>(file)); }
+
+std::FILE* OpenRegularFile(const std::string& path) {
+  const std::optional<ReadableFile> readable = OpenReadableFile(path);
+  if (!readable) return nullptr;
+  std::FILE* file = fdopen(static_cast<int>(readable->handle), "r");
+  if (!file) CloseReadableFile(readable->handle);
   return file;
 }
 

@@ -2,6 +2,7 @@
 
 #include <io.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/os/windows/Win32.h"
@@ -25,11 +26,42 @@ std::FILE* OpenFile(const std::string& path, const std::string& mode) {
   return _wfopen(ToWide(path).c_str(), ToWide(mode + flags).c_str());
 }
 
-std::FILE* OpenRegularFile(const std::string& path) {
+namespace {
+
+bool IsRegularFile(const std::string& path) {
   std::error_code ignored;
-  return std::filesystem::is_regular_file(ToNativePath(path), ignored) ? OpenFile(path, "r")
-                                                                       : nullptr;
+  return std::filesystem::is_regular_file(ToNativePath(path), ignored);
 }
+
+}  // namespace
+
+std::FILE* OpenRegularFile(const std::string& path) {
+  return IsRegularFile(path) ? OpenFile(path, "r") : nullptr;
+}
+
+std::optional<ReadableFile> OpenReadableFile(const std::string& path) {
+  if (!IsRegularFile(path)) return std::nullopt;
+  // Shared as `OpenFile` shares it, and not inherited.
+  UniqueHandle file =
+      Own(CreateFileW(ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  LARGE_INTEGER size{};
+  if (!file || !GetFileSizeEx(file.get(), &size)) return std::nullopt;
+  return ReadableFile{reinterpret_cast<std::intptr_t>(file.release()),
+                      static_cast<std::uintmax_t>(size.QuadPart)};
+}
+
+std::optional<std::size_t> ReadSome(std::intptr_t file, void* data, std::size_t size) {
+  // One call moves no more than a DWORD counts.
+  const auto asked = static_cast<DWORD>(std::min<std::size_t>(size, std::size_t{1} << 30));
+  DWORD read_bytes = 0;
+  if (!ReadFile(reinterpret_cast<HANDLE>(file), data, asked, &read_bytes, nullptr)) {
+    return std::nullopt;
+  }
+  return static_cast<std::size_t>(read_bytes);
+}
+
+void CloseReadableFile(std::intptr_t file) { CloseHandle(reinterpret_cast<HANDLE>(file)); }
 
 std::optional<std::uintmax_t> SizeOfOpenFile(std::FILE* file) {
   LARGE_INTEGER size{};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -70,3 +72,30 @@ class VORN_API VORNFilePath {
  private:
   VORNString path_;
 };
+
+namespace vorn {
+
+/// A regular file open for reading with the system's own calls, for a reader that keeps a buffer
+/// of its own: nothing passes through a buffer of stdio, and no lock is taken for each read. The
+/// file is closed with the object.
+class VORN_API InputFile {
+ public:
+  /// Opens the file as `VORNFilePath::OpenRegularFile` does; see `IsOpen`.
+  explicit InputFile(const VORNFilePath& path);
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+  ~InputFile();
+
+  bool IsOpen() const { return handle_.has_value(); }
+  /// The size that the file had when it was opened; 0 when it is not open.
+  std::uintmax_t GetSizeWhenOpened() const { return size_; }
+  /// Reads up to `size` bytes into `data`: how many arrived, 0 at the end of the file, and nothing
+  /// when the system fails or the file is not open.
+  std::optional<std::size_t> Read(void* data, std::size_t size);
+
+ private:
+  std::optional<std::intptr_t> handle_;  // the system's
+  std::uintmax_t size_ = 0;
+};
+
+}  // namespace vorn
