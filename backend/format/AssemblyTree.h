@@ -17,6 +17,7 @@ inline constexpr Placement kIdentity = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
 
 /// Whether the nine values of a rotation are those of none, bit for bit: a -0 is kept.
 inline bool IsNoRotation(const double* rotation) {
+  // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are what is compared.
   return std::memcmp(rotation, kIdentity.data(), 9 * sizeof(double)) == 0;
 }
 

@@ -106,7 +106,9 @@ class JsonValue {
 /// so that large arrays are not copied into the tree.
 class JsonValue::Element {
  public:
-  template <class Type>
+  // The constraint leaves an element itself to the copy and move constructors, which the check
+  // does not see.
+  template <class Type>  // NOLINTNEXTLINE(bugprone-forwarding-reference-overload)
   requires std::constructible_from<JsonValue, Type> Element(Type&& value)
       : value_(std::forward<Type>(value)) {}
   Element(std::initializer_list<Element> elements) : value_(elements) {}
