@@ -71,22 +71,29 @@ std::FILE* VORNFilePath::OpenRegularFile() const {
 }
 
 std::optional<std::string> VORNFilePath::ReadFile(std::size_t spare) const {
-  const vorn::UniqueFile file(OpenRegularFile());
-  if (!file) return std::nullopt;
-  // One read of the size that the open file has now, since the path may name another file by
-  // now; a file that grows meanwhile is read to its end.
-  const std::size_t expected =
-      static_cast<std::size_t>(vorn::os::SizeOfOpenFile(file.get()).value_or(0));
+  vorn::InputFile file(*this);
+  if (!file.IsOpen()) return std::nullopt;
+  // Read at the size that the open file had, since the path may name another file by now; a file
+  // that shrinks meanwhile is read to where it ends, and one that grows to its end.
+  const auto size = static_cast<std::size_t>(file.GetSizeWhenOpened());
   std::string bytes;
-  bytes.reserve(expected + spare);
-  bytes.resize(expected);
-  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
-  char block[BUFSIZ];
-  while (const std::size_t size = std::fread(block, 1, sizeof block, file.get())) {
-    bytes.append(block, size);
+  bytes.reserve(size + spare);
+  bytes.resize(size);
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    const std::optional<std::size_t> read = file.Read(bytes.data() + filled, bytes.size() - filled);
+    if (!read) return std::nullopt;
+    if (*read == 0) break;
+    filled += *read;
   }
-  if (std::ferror(file.get())) return std::nullopt;
-  return bytes;
+  bytes.resize(filled);
+  char block[BUFSIZ];
+  for (;;) {
+    const std::optional<std::size_t> read = file.Read(block, sizeof block);
+    if (!read) return std::nullopt;
+    if (*read == 0) return bytes;
+    bytes.append(block, *read);
+  }
 }
 
 bool VORNFilePath::WriteFile(const char* mode, std::string_view bytes) const {

@@ -40,10 +40,6 @@ std::optional<ReadableFile> OpenReadableFile(const std::string& path);
 std::optional<std::size_t> ReadSome(std::intptr_t file, void* data, std::size_t size);
 void CloseReadableFile(std::intptr_t file);
 
-/// The size of the open file, whatever its path names by now; nothing when the system does not
-/// tell.
-std::optional<std::uintmax_t> SizeOfOpenFile(std::FILE* file);
-
 /// The names of the directory's entries, without "." and "..", in no order; those that could be
 /// read when it cannot be read to its end, and none when it cannot be read at all. Unlike
 /// `std::filesystem::directory_iterator`, which ends the process when memory runs out as it reads,

@@ -65,12 +65,6 @@ std::FILE* OpenRegularFile(const std::string& path) {
   return file;
 }
 
-std::optional<std::uintmax_t> SizeOfOpenFile(std::FILE* file) {
-  struct stat status {};
-  if (fstat(fileno(file), &status) != 0) return std::nullopt;
-  return static_cast<std::uintmax_t>(status.st_size);
-}
-
 std::vector<std::string> DirectoryEntries(const std::string& path) {
   std::vector<std::string> names;
   const std::unique_ptr<DIR, int (*)(DIR*)> directory(opendir(path.c_str()), closedir);

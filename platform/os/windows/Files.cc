@@ -1,7 +1,5 @@
 #include "platform/os/Files.h"
 
-#include <io.h>
-
 #include <algorithm>
 #include <memory>
 
@@ -62,13 +60,6 @@ std::optional<std::size_t> ReadSome(std::intptr_t file, void* data, std::size_t 
 }
 
 void CloseReadableFile(std::intptr_t file) { CloseHandle(reinterpret_cast<HANDLE>(file)); }
-
-std::optional<std::uintmax_t> SizeOfOpenFile(std::FILE* file) {
-  LARGE_INTEGER size{};
-  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
-  if (handle == INVALID_HANDLE_VALUE || !GetFileSizeEx(handle, &size)) return std::nullopt;
-  return static_cast<std::uintmax_t>(size.QuadPart);
-}
 
 namespace {
 
