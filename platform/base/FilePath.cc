@@ -91,9 +91,12 @@ std::optional<std::string> VORNFilePath::ReadFile(std::size_t spare) const {
   for (;;) {
     const std::optional<std::size_t> read = file.Read(block, sizeof block);
     if (!read) return std::nullopt;
-    if (*read == 0) return bytes;
+    if (*read == 0) break;
     bytes.append(block, *read);
   }
+  // A file that grew may have taken the room.
+  bytes.reserve(bytes.size() + spare);
+  return bytes;
 }
 
 bool VORNFilePath::WriteFile(const char* mode, std::string_view bytes) const {

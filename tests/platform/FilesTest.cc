@@ -81,6 +81,14 @@ TEST(FilePath, ReadsNoPipeAndNeverWaitsForOne) {
   EXPECT_EQ(VORNFilePath(pipe).ReadFile(), std::nullopt);
 }
 
+TEST(FilePath, ReadsAFileLongerThanItsSizeWithRoomToSpare) {
+  // The system's files say that they are empty, and are read to their end all the same.
+  const std::optional<std::string> text = VORNFilePath("/proc/self/status").ReadFile(64);
+  ASSERT_TRUE(text);
+  EXPECT_NE(text->find("Pid:"), std::string::npos);
+  EXPECT_GE(text->capacity(), text->size() + 64);
+}
+
 TEST(FilePath, OpensARegularFileAsOpenFileDoes) {
   // Reads of it wait for the file as those of `OpenFile` do, whatever opening a pipe took.
   const ScratchDirectory scratch;
