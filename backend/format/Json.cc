@@ -89,10 +89,15 @@ constexpr EnumName<simdjson::error_code> kParseFaults[] = {
     {simdjson::CAPACITY, "is too large"},
 };
 
-// Reads what follows `value`, as far as it is sound.
-simdjson::error_code Walk(ondemand::value value) {
+// Reads what follows `value`, as far as it is sound, down to the depth that a tree is read to:
+// `depth` containers hold `value`. Deeper than that, the fault is not looked for, and the stack
+// that a walk takes stays bounded however deep the text opens brackets.
+simdjson::error_code Walk(ondemand::value value, int depth) {
   ondemand::json_type type{};
   if (const auto error = value.type().get(type)) return error;
+  const bool is_container =
+      type == ondemand::json_type::array || type == ondemand::json_type::object;
+  if (is_container && depth >= JsonFile::kMaxDepth) return simdjson::DEPTH_ERROR;
   switch (type) {
     case ondemand::json_type::array: {
       ondemand::array array;
@@ -100,7 +105,7 @@ simdjson::error_code Walk(ondemand::value value) {
       for (auto element : array) {
         ondemand::value child;
         if (const auto error = element.get(child)) return error;
-        if (const auto error = Walk(child)) return error;
+        if (const auto error = Walk(child, depth + 1)) return error;
       }
       return simdjson::SUCCESS;
     }
@@ -110,7 +115,7 @@ simdjson::error_code Walk(ondemand::value value) {
       for (auto member : object) {
         ondemand::value child;
         if (const auto error = member.value().get(child)) return error;
-        if (const auto error = Walk(child)) return error;
+        if (const auto error = Walk(child, depth + 1)) return error;
       }
       return simdjson::SUCCESS;
     }
@@ -127,18 +132,22 @@ simdjson::error_code Walk(ondemand::value value) {
 }
 
 // Where in `text` a fault lies that the parser has found; unknown when it lies in a part that is
-// read before the values are (broken UTF-8, say). Called only on failure: the parser that finds the
-// place keeps no record of it on the way.
+// read before the values are (broken UTF-8, say), or deeper than a tree is read. Called only on
+// failure: the parser that finds the place keeps no record of it on the way.
 std::optional<std::size_t> PlaceOfFault(const std::string& text, std::size_t size,
                                         simdjson::error_code fault) {
   if (fault == simdjson::EMPTY) return size;
   ondemand::parser parser;
-  if (parser.allocate(size, JsonFile::kMaxDepth)) throw std::bad_alloc();
+  // A level for the document itself, above the containers that the walk may enter.
+  if (parser.allocate(size, JsonFile::kMaxDepth + 1)) throw std::bad_alloc();
   ondemand::document document;
   if (parser.iterate(simdjson::padded_string_view(text.data(), size, text.size())).get(document)) {
     return std::nullopt;
   }
-  if (ondemand::value root; document.get_value().get(root) == simdjson::SUCCESS) Walk(root);
+  if (ondemand::value root; document.get_value().get(root) == simdjson::SUCCESS &&
+                            Walk(root, 0) == simdjson::DEPTH_ERROR) {
+    return std::nullopt;
+  }
   const char* place = nullptr;
   if (document.current_location().get(place)) return size;
   return static_cast<std::size_t>(place - text.data());

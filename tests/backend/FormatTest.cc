@@ -107,6 +107,8 @@ TEST_F(FormatTest, AFaultNamesTheFileAndThePlace) {
       {R"({"vkel": 2})", "at /vkel: this version"},
       {R"({"vkel": 1, "unit": "cubit"})", "at /unit: \"cubit\" is no unit"},
       {std::string(100'000, '[') + std::string(100'000, ']'), "nests too deeply"},
+      // Looking for the place of a fault goes no deeper than a tree is read.
+      {std::string(1'000'000, '['), "bad.vkel: a comma, a colon, a bracket or a brace is missing"},
       {File(R"("header": {"tolerance": 1e999})"), "overflow"},
       {File(R"("activeConfiguration": "A")"), "at /activeConfiguration"},
       {File(R"("bodies": {})"), "at /bodies: expected an array"},
